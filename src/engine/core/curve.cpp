@@ -1,0 +1,20 @@
+#include "engine/core/curve.h"
+
+#include <algorithm>
+
+namespace boleia {
+
+float Curve::Evaluate(float time) const {
+  if (keys.empty()) return 0;
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+  if (next == keys.begin()) return keys.front().value;
+  if (next == keys.end()) return keys.back().value;
+
+  const Keyframe &from = next[-1], &to = *next;
+  const float span = to.time - from.time;
+  const float t = (time - from.time) / span, rest = 1 - t;
+  return rest * rest * ((1 + 2 * t) * from.value + t * span * from.outTangent) +
+         t * t * ((3 - 2 * t) * to.value - rest * span * to.inTangent);
+}
+
+}  // namespace boleia

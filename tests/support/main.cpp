@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "support/test_log.h"
+
+namespace boleia {
+namespace {
+
+std::map<LogLevel, std::vector<std::string>> logged;
+
+class FailOnSceneError : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    const auto errors = TakeLogged(LogLevel::SceneError);
+    if (!errors.empty()) ADD_FAILURE() << errors.size() << " scene errors, first: " << errors[0];
+    logged.clear();
+  }
+
+  LogTap tap_{[](LogLevel level, std::string_view text) { logged[level].emplace_back(text); }};
+};
+
+}  // namespace
+
+std::vector<std::string> TakeLogged(LogLevel level) { return std::exchange(logged[level], {}); }
+
+}  // namespace boleia
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  boleia::FailOnSceneError watch;
+  listeners.Append(&watch);
+  const int result = RUN_ALL_TESTS();
+  listeners.Release(&watch);
+  return result;
+}
