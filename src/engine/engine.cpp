@@ -42,7 +42,10 @@ Engine::Engine(EngineOptions startOptions)
       graphics(services_->graphics),
       audio(services_->audio),
       ui(services_->ui) {
-  scene.unloaded.Add([this] { input.onScreen.ReleaseAll(); });
+  scene.unloaded.Add([this] {
+    input.onScreen.ReleaseAll();
+    prefs.Flush();  // no frame runs while the next scene is built
+  });
 }
 
 Engine::~Engine() { scene.Clear(); }
