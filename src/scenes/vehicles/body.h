@@ -1,0 +1,41 @@
+// Puts a vehicle's model into a scene, for driving or for show.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "art/vehicles/vehicle_model.h"
+
+namespace boleia {
+
+class Engine;
+class Object;
+
+// The model of data/models/NAME.toml, built on first use and kept as long as the engine.
+const VehicleModel& LoadVehicleModel(Engine& engine, const std::string& name);
+
+// The objects that AddVehicleBody made. Each that shows something has one MeshRenderer, with a
+// material that no other vehicle shares.
+struct VehicleBody {
+  struct Arm {
+    Object *upper, *fore, *hand;  // each the child of the one before
+  };
+
+  const VehicleModel* model;
+  Object* root;  // "Body": the parent of all but the wheels
+  Object *paint, *trim, *chrome, *glass, *interior, *shadow;
+  std::array<Object*, kLampCount> lamps;  // by Lamp; unlit until their material is given emission
+  // These rest at no local rotation under a parent that holds the pivot: turn them about z.
+  Object *steeringWheel, *speedNeedle, *rpmNeedle;
+  std::vector<Object*> wipers;
+  std::array<Object*, 2> mirrors;
+  Object* driver;  // the parent of the head and arms
+  Object* driverHead;
+  std::array<Arm, 2> arms;
+  std::vector<Object*> wheels;  // children of the vehicle: left then right, axle by axle
+};
+
+VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName);
+
+}  // namespace boleia
