@@ -13,6 +13,9 @@ enum class Corner {
 };
 // clang-format on
 
+// {0, 0} for the bottom left, {1, 1} for the top right.
+Vec2 FractionOf(Corner corner);
+
 // `inset` is measured inwards from the edges that the corner touches, and otherwise right and up.
 // Like all of these it turns and scales about its centre.
 Anchoring At(Corner corner, Vec2 inset, Vec2 size);
