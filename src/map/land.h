@@ -1,0 +1,76 @@
+// The ground as a square grid centred on the origin, already shaped to the roads and plots.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace boleia {
+
+inline constexpr float kWaterLevel = 0;  // of the sea and the river alike
+
+enum class Cover : uint8_t {
+  Pasture,
+  DryGrass,
+  Forest,
+  Cane,
+  Soy,
+  Coffee,
+  Ploughed,
+  Earth,
+  Town,
+  Sand,
+  Water
+};
+
+// Values at the corners of square cells, row by row from the south-west.
+template <class T>
+struct Grid {
+  static constexpr float kHalfExtent = 2048;
+
+  int side = 0;
+  std::vector<T> values;
+
+  Grid() = default;
+  Grid(float step, T fill)
+      : side(static_cast<int>(2 * kHalfExtent / step) + 1), values(side * side, fill) {}
+
+  float Step() const { return 2 * kHalfExtent / (side - 1); }
+  T& At(int x, int z) { return values[z * side + x]; }
+  const T& At(int x, int z) const { return values[z * side + x]; }
+  Vec2 Position(int x, int z) const { return Vec2(x, z) * Step() - kHalfExtent; }
+  // In cells from the corner, kept just inside the grid.
+  Vec2 Locate(Vec2 point) const {
+    return glm::clamp((point + kHalfExtent) / Step(), 0.0f, side - 1.001f);
+  }
+  const T& Nearest(Vec2 point) const {
+    const Size corner(Locate(point) + 0.5f);
+    return At(corner.x, corner.y);
+  }
+  T Sample(Vec2 point) const {
+    const Vec2 at = Locate(point);
+    const Size cell(at);
+    const Vec2 t = at - Vec2(cell);
+    const T* row = &At(cell.x, cell.y);
+    return glm::mix(glm::mix(row[0], row[1], t.x), glm::mix(row[side], row[side + 1], t.x), t.y);
+  }
+};
+
+struct Land {
+  static constexpr float kStep = 4;
+  // The land lies this far under every road and yard, so that it never shows through.
+  static constexpr float kRoadBed = 0.2f;
+  // Clearances are known up to this distance.
+  static constexpr float kFar = 48;
+  // Walls keep vehicles within this distance of the origin along x and z.
+  static constexpr float kLimit = 1800;
+
+  Grid<float> height;
+  Grid<float> roadDistance;   // from asphalt, pavement, dirt road or railway; negative on them
+  Grid<float> plotDistance;   // from the plots of sites
+  Grid<float> waterDistance;  // on a coarser grid, at any distance; negative in the water
+  Grid<Cover> cover;
+};
+
+}  // namespace boleia
