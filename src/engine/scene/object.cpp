@@ -5,7 +5,10 @@
 namespace boleia {
 namespace {
 
-Vec3 Divided(Vec3 a, Vec3 b) { return {Ratio(a.x, b.x), Ratio(a.y, b.y), Ratio(a.z, b.z)}; }
+// An axis scaled to nothing has no inverse; it gives 0.
+Vec3 Divided(Vec3 a, Vec3 scale) {
+  return a * Vec3(Ratio(1, scale.x), Ratio(1, scale.y), Ratio(1, scale.z));
+}
 
 }  // namespace
 

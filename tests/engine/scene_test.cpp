@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "support/test_log.h"
+
+namespace boleia {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Trace = std::vector<std::string>;
+
+constexpr float kFrame = 1.0f / 50;
+
+struct Tracer : Component {
+  explicit Tracer(Trace& trace) : trace(trace) {}
+  void Note(const char* what) { trace.push_back(object().name + " " + what); }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnPhysicsStep() override { Note("step"); }
+  void OnFrame() override { Note("frame"); }
+  void OnAfterFrame() override { Note("after"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  Trace& trace;
+};
+
+struct Script : Component {
+  std::function<void()> everyFrame = [] {};
+  void OnFrame() override { everyFrame(); }
+};
+
+static_assert(CallbacksOf<Script>() == Bit(Callback::Frame));
+
+Routine CountSeconds(int* count) {
+  for (;;) {
+    ++*count;
+    co_await Seconds(1);
+  }
+}
+
+struct SceneTest : testing::Test {
+  Trace Take() { return std::exchange(trace, {}); }
+  void Frame() { engine.Run(kFrame, kFrame); }
+
+  Trace trace;
+  Engine engine;
+  Scene& scene = engine.scene;
+};
+
+TEST_F(SceneTest, CallsBackInOrderOnlyOnceTheSceneIsComplete) {
+  scene.Register("one", [&](Scene&) {
+    scene.Add("A").Add<Tracer>(trace);
+    scene.Add("Off").Add<Tracer>(trace).SetEnabled(false);
+    scene.Add("Hidden").Add<Tracer>(trace).object().SetActive(false);
+    scene.Add("B").Add<Tracer>(trace);
+    EXPECT_THAT(trace, IsEmpty());
+  });
+  scene.LoadNow("one");
+  EXPECT_THAT(Take(), ElementsAre("A create", "A enable", "Off create", "B create", "B enable"));
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("A first", "B first", "A step", "B step", "A frame", "B frame",
+                                  "A after", "B after"));
+
+  scene.Find("A")->SetActive(false);
+  scene.Find("B")->Destroy();
+  scene.Find("Hidden", Search::IncludeInactive)->SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("A disable", "Hidden create", "Hidden enable"));
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("Hidden first", "Hidden step", "B step", "Hidden frame",
+                                  "B frame", "Hidden after", "B after", "B disable", "B destroy"));
+}
+
+TEST_F(SceneTest, ATemplateIsAliveWhenInstantiateReturnsEvenInsideACallback) {
+  const Template lamp = [&](Scene&) -> Object& {
+    return scene.Add("Lamp").Add<Tracer>(trace).object();
+  };
+  scene.Add("Maker").Add<Script>().everyFrame = [&] {
+    EXPECT_EQ(scene.Instantiate(lamp, Pose{{1, 2, 3}}).Position(), Vec3(1, 2, 3));
+    EXPECT_THAT(Take(), ElementsAre("Lamp create", "Lamp enable"));
+  };
+  Frame();
+  EXPECT_THAT(Take(), ElementsAre("Lamp first", "Lamp after"));
+}
+
+TEST_F(SceneTest, RoutinesSurviveDisablingButNotDeactivatingWhileDelayedCallsSurviveBoth) {
+  auto& owner = scene.Add("Owner").Add<Script>();
+  int counted = 0, called = 0;
+  owner.StartRoutine(CountSeconds(&counted));
+  owner.CallEvery(1, 1, [&] { ++called; });
+  EXPECT_EQ(counted, 1);
+
+  owner.SetEnabled(false);
+  engine.Run(2);
+  EXPECT_EQ(std::pair(counted, called), std::pair(3, 2));
+
+  engine.time.scale = 0;
+  engine.Run(5);
+  engine.time.scale = 1;
+  owner.object().SetActive(false);
+  owner.object().SetActive(true);
+  engine.Run(2);
+  EXPECT_EQ(std::pair(counted, called), std::pair(3, 4));
+
+  owner.object().Destroy();
+  engine.Run(2);
+  EXPECT_EQ(called, 4);
+}
+
+TEST_F(SceneTest, ADeadReferenceIsLoggedByNameAndTheFrameGoesOn) {
+  const Ref<Object> target = scene.Add("Crate");
+  scene.Add("Yard").AddChild("Crane").Add<Script>().everyFrame = [=] { target->Rotate({0, 1, 0}); };
+  int frames = 0;
+  scene.Add("Next").Add<Script>().everyFrame = [&] { ++frames; };
+  target->Destroy();
+  Frame();
+  Frame();
+  EXPECT_EQ(frames, 2);
+  EXPECT_THAT(TakeLogged(LogLevel::SceneError),
+              ElementsAre(AllOf(HasSubstr("Script on 'Yard/Crane'"), HasSubstr("'Crate'"))));
+}
+
+TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
+  scene.Register("next", [](Scene& next) { next.Add("New"); });
+  const Ref<Object> old = scene.Add("Old");
+  Object& kept = scene.Add("Kept");
+  kept.KeepAcrossLoads();
+  kept.AddChild("Child").tag = "DATA";
+  scene.Load("next");
+  EXPECT_TRUE(old);
+  Frame();
+  EXPECT_FALSE(old);
+  EXPECT_EQ(scene.Name(), "next");
+  EXPECT_NE(scene.Find("New"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("DATA"), kept.Find("Child"));
+  EXPECT_EQ(scene.Find("Kept/Child"), kept.Find("Child"));
+  EXPECT_EQ(scene.Find("ept/Child"), nullptr);
+  EXPECT_THROW(scene.Load("nowhere"), SceneError);
+}
+
+TEST_F(SceneTest, TheTimeScaleChangesHowOftenPhysicsStepsAndAStallIsClamped) {
+  scene.Add("A").Add<Tracer>(trace);
+  const auto steps = [&] { return std::ranges::count(Take(), "A step"); };
+  engine.Run(1, 1.0f / 144);
+  EXPECT_NEAR(steps(), 50, 1);
+  engine.time.scale = 0.5f;
+  engine.Run(1);
+  EXPECT_NEAR(steps(), 25, 1);
+  engine.Run(30, 30);
+  EXPECT_LE(steps(), 3);
+}
+
+TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsTheWorldPose) {
+  Object& parent = scene.Add("Parent", {10, 0, 0}, Euler(0, 90, 0));
+  parent.SetLocalScale(Vec3(2));
+  Object& child = parent.AddChild("Child", {0, 0, 1});
+  EXPECT_LT(Distance(child.Position(), {12, 0, 0}), 1e-5);
+  parent.SetPosition({0, 5, 0});
+  EXPECT_LT(Distance(child.InverseTransformPoint({4, 5, 0}), {0, 0, 1}), 1e-5);
+
+  child.SetParent(&scene.Add("Other", {1, 1, 1}, Euler(20, 30, 40)));
+  EXPECT_LT(Distance(child.Position(), {2, 5, 0}), 1e-5);
+  EXPECT_LT(Distance(child.Forward(), kRight), 1e-5);
+  EXPECT_THROW(child.Parent()->SetParent(&child), SceneError);
+  EXPECT_THROW(child.SetPosition(Vec3(kInfinity)), SceneError);
+}
+
+}  // namespace
+}  // namespace boleia
