@@ -1,15 +1,83 @@
+// The renderer. It touches the graphics card only once something is drawn: in the window's context
+// when a person is playing, otherwise off screen, with no display.
 #pragma once
 
-#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/picture.h"
+#include "engine/render/environment.h"
+#include "engine/render/quality.h"
 
 namespace boleia {
 
+class Camera;
 class Engine;
+class GlDevice;
+class RenderTexture;
+class RenderWorld;
+
+struct FrameStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
 
 class Graphics {
  public:
-  explicit Graphics(Engine&) {}
-  void DrawScene() {}
+  Environment environment;  // back to its defaults at every scene load
+  Quality quality;
+  // The size at which the 3D view is drawn, never more than the screen's, and then stretched over
+  // it.
+  std::optional<Size> viewSize;
+
+  explicit Graphics(Engine& engine);
+  ~Graphics();
+
+  // Levels beyond either end of the list are the nearest one.
+  void SetQualityLevel(int level);
+  int QualityLevel() const { return level_; }
+  const std::vector<Quality>& Levels() const { return levels_.levels; }
+
+  // The topmost running camera that fills the screen; null if there is none.
+  Camera* MainCamera() const;
+
+  // Draws every camera and leaves the screen bound.
+  void DrawScene();
+  // Draws one camera into its target now, running or not: a thumbnail.
+  void DrawCamera(Camera& camera);
+  // Uploads what the scene holds, active or not, and compiles its shaders, so that no later frame
+  // has to. The first DrawScene after a scene load does this by itself.
+  void WarmUp();
+  // Waits until all that was drawn is really there.
+  void Finish();
+  Picture ReadScreen();
+  Picture Read(const RenderTexture& texture);
+  // Of the last DrawScene.
+  const FrameStats& Stats() const { return stats_; }
+
+  // For the engine's own use.
+
+  // Makes the context current, and the whole screen the target and viewport.
+  void BindScreen();
+  GlDevice& device();
+  RenderWorld& world() const { return *world_; }
+  void Request(Camera& camera);
+
+ private:
+  struct Backend;
+  Backend& backend();
+  void DrawCameras(bool withTargets);
+
+  Engine& engine_;
+  QualityLevels levels_;
+  int level_ = 0;
+  FrameStats stats_;
+  std::unique_ptr<RenderWorld> world_;
+  std::unique_ptr<Backend> backend_;
+  std::vector<Ref<Camera>> requested_;
+  std::vector<Ref<Camera>> due_;
+  bool drawing_ = false;
+  bool warm_ = false;
 };
 
 }  // namespace boleia

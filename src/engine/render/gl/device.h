@@ -1,0 +1,44 @@
+// The graphics context and the copies of meshes and textures in it. Private to the engine: get it
+// from Graphics::device(). Whoever draws sets all the state they need and may leave it as they
+// like.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/quality.h"
+
+namespace boleia {
+
+class Mesh;
+class RenderTexture;
+class Texture;
+
+class GlDevice {
+ public:
+  GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality& quality);
+
+  // data/shaders/`name`.vert and .frag, compiled at the first call.
+  const GlProgram& Program(const std::string& name, const std::string& defines = "");
+  // Uploads it first if it is new or has changed. Leaves `unit` the active one.
+  void Bind(const Texture& texture, int unit = 0);
+  // Attributes 0 to 3 are position, normal, uv and colour.
+  void Draw(Mesh& mesh);
+  void Upload(Mesh& mesh);
+  const GlTarget& TargetOf(const RenderTexture& texture);
+
+  GlContext context;
+
+ private:
+  void Upload(const Texture& texture);
+  void SetFilter(const Texture& texture);
+
+  std::filesystem::path shaderDir_;
+  const Quality& quality_;
+  std::map<std::string, GlProgram> programs_;
+};
+
+}  // namespace boleia

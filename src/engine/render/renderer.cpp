@@ -1,0 +1,39 @@
+#include "engine/render/renderer.h"
+
+#include "engine/engine.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_world.h"
+
+namespace boleia {
+
+Material& Renderer::OwnMaterial() {
+  if (!material || ownMaterial_.lock() != material) {
+    material = MakeMaterial(material ? *material : Material{});
+    ownMaterial_ = material;
+  }
+  return *material;
+}
+
+bool Renderer::WasVisible() const { return seenInFrame_ == engine().graphics.world().frame; }
+
+void Renderer::SetVisibleRange(float near, float far, Vec3 localPoint) {
+  near_ = near;
+  far_ = far;
+  rangePoint_ = localPoint;
+  BoundsChanged();
+}
+
+void Renderer::SetDrawDistance(float metres) {
+  drawDistance_ = metres;
+  BoundsChanged();
+}
+
+void Renderer::OnEnable() { engine().graphics.world().Add(*this); }
+
+void Renderer::OnDisable() { engine().graphics.world().Remove(*this); }
+
+void Renderer::BoundsChanged() {
+  if (slot_ >= 0) engine().graphics.world().MarkStale(*this);
+}
+
+}  // namespace boleia
