@@ -123,6 +123,7 @@ class ZorvVehicleController : public Component {
   bool Driven() const { return _vehicleState != ControlState::isNull; }
   bool DrivenByPlayer() const { return _vehicleState == ControlState::isPlayer; }
   bool DrivenByAI() const { return _vehicleState == ControlState::isAI; }
+  bool Moving() const { return KMh > 0.1f; }
   // 1 when intact.
   float LifeShare() const { return Ratio(vehicleLife, _damage.damageSupported); }
 
@@ -146,6 +147,17 @@ class ZorvVehicleController : public Component {
   void ToggleBlinker(Side side);
   void ToggleHazardLights();
 
+  // The same for a computer driver. They do nothing unless it is in control.
+
+  void AIHornInput();
+  void AISuspensionHeight();
+  void AIMainLights();
+  void AIHeadLights();
+  void AIFlashesRightAlert();
+  void AIFlashesLeftAlert();
+  void AIWarningLight();
+  void AIExtraLights();
+
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
@@ -159,6 +171,7 @@ class ZorvVehicleController : public Component {
  private:
   struct Stages;
 
+  void JoinSceneController();
   void SetValues();
 
   std::unique_ptr<Stages> stages_;

@@ -12,6 +12,8 @@ struct VehicleAISettings {
   float _AIVerticalInput = 0;
   float _AIHorizontalInput = 0;
   float vehicleMaxSteerAngle = 0;  // degrees
+
+  bool InCharge() const { return _enableTheUseOfAI && _AIisInControl; }
 };
 
 }  // namespace boleia

@@ -7,12 +7,12 @@
 
 namespace boleia {
 
-struct PhysicsMaterial;
+struct PhysicMaterial;
 
 // The base of every setting that depends on the ground. An empty field matches nothing.
 struct GroundEntry {
   std::string groundTag;
-  std::shared_ptr<const PhysicsMaterial> physicMaterial;
+  std::shared_ptr<const PhysicMaterial> physicMaterial;
   std::vector<int> terrainTextureIndices;
 };
 

@@ -10,6 +10,7 @@ namespace boleia {
 class AudioSource;
 struct AudioClip;
 
+inline constexpr float kCrankingPitch = 0.5f;
 inline constexpr float kIdlePitch = 0.85f;
 
 struct VehicleSoundsClass {

@@ -86,6 +86,10 @@ struct VehicleWheelsClass {
   WheelClass& operator[](size_t index) {
     return index < kMainWheels ? *Main()[index] : extraWheels[index - kMainWheels];
   }
+  WheelClass::WheelPosition SideOf(size_t index) const {
+    if (index >= kMainWheels) return extraWheels[index - kMainWheels].wheelPosition;
+    return index % 2 == 0 ? WheelClass::WheelPosition::Right : WheelClass::WheelPosition::Left;
+  }
   bool MainGrounded() const {
     return rightFrontWheel.isGrounded && leftFrontWheel.isGrounded && rightRearWheel.isGrounded &&
            leftRearWheel.isGrounded;

@@ -1,0 +1,32 @@
+// Turns the steering input into the angle of the steered wheels and of the wheel in the cab.
+#pragma once
+
+#include "vehicle/stages/stage.h"
+
+namespace boleia {
+
+class Steering : public VehicleStage {
+ public:
+  using VehicleStage::VehicleStage;
+
+  // Once the centre of mass is set.
+  void SetUp();
+  // Every physics step while someone drives.
+  void VehicleSteeringWheel();
+
+ private:
+  void CheckAlignment();
+  float PlayerDemand() const;
+  // Degrees for a steering position: narrowed at speed, and helped towards a slide.
+  float SteerAngleOptimized(float clampHorizontalInput) const;
+  void TurnModel(float step);
+  void CancelBlinkerAfterTurn();
+  int ModelAxis() const;
+
+  float angleSteeringClamp_ = 0;   // the steering's position, -1..1
+  float angleVolantIntern_ = 0;    // the model's
+  float volantStartRotation_ = 0;  // degrees
+  float volantDistortion_ = 0;     // which way, and how hard, a damaged vehicle pulls
+};
+
+}  // namespace boleia

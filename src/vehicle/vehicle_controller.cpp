@@ -1,0 +1,182 @@
+#include "vehicle/vehicle_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/terrain.h"
+#include "engine/platform/preferences.h"
+#include "vehicle/ai/ai_link.h"
+#include "vehicle/controls/scene_controller.h"
+#include "vehicle/stages/brakes.h"
+#include "vehicle/stages/chassis.h"
+#include "vehicle/stages/gearbox.h"
+#include "vehicle/stages/stabilisers.h"
+#include "vehicle/stages/steering.h"
+#include "vehicle/stages/tyres.h"
+#include "vehicle/stages/wheels.h"
+
+namespace boleia {
+
+struct ZorvVehicleController::Stages {
+  ZorvVehicleController& vehicle;
+  Chassis chassis{vehicle};
+  Wheels wheels{vehicle};
+  Tyres tyres{vehicle};
+  Motor motor{vehicle};
+  Drive drive{vehicle, motor};
+  Gearbox gearbox{vehicle, drive};
+  BrakeSystem brakes{vehicle};
+  Steering steering{vehicle};
+  Stabilisers stabilisers{vehicle};
+  AILink ai{vehicle};
+};
+
+ZorvVehicleController::ZorvVehicleController() : stages_(new Stages{*this}) {}
+ZorvVehicleController::~ZorvVehicleController() = default;
+
+void ZorvVehicleController::OnEnable() {
+  _vehicleState = ControlState::isNull;
+  JoinSceneController();
+  _error = !stages_->wheels.HasMainWheels();
+  if (_error) {
+    LogError(
+        "The vehicle {} must have at least the four main wheels associated with its variables, "
+        "within class '_wheels'.",
+        object().name);
+    object().SetActive(false);
+    return;
+  }
+  // Being deactivated ends a start or a shift half-way.
+  youCanCall = true;
+  changinGears = changinGearsAuto = false;
+  hornIsOn = false;
+  _AISettings._AIisInControl = false;
+  stages_->wheels.ConfigureSubsteps();
+  if (!activeTerrain_optional) activeTerrain_optional = engine().physics.ActiveTerrain();
+}
+
+void ZorvVehicleController::OnFirstFrame() {
+  _sounds.PodePenteTurbina = engine().prefs.GetInt("PenteTurbina") == 1;
+  if (_error) return;
+  // The scene may have made its terrain after its vehicles.
+  if (!activeTerrain_optional) activeTerrain_optional = engine().physics.ActiveTerrain();
+  cameras.SetCameras();
+  SetValues();
+  stages_->wheels.SetWheelCollidersOnStart();
+}
+
+void ZorvVehicleController::SetValues() {
+  indexCamera = 0;
+  EnableCameras(DrivenByPlayer() ? indexCamera : VehicleCameras::kNone);
+  vehicleLife = _damage.damageSupported;
+  handBrakeTrue = _vehicleSettings.startBraking;
+  stages_->chassis.SetUp();
+  stages_->motor.SetUp();
+  stages_->steering.SetUp();
+}
+
+void ZorvVehicleController::OnPhysicsStep() {
+  Stages& stages = *stages_;
+  stages.wheels.CheckGroundedWheelsOnFixedUpdate();
+  if (Driven()) {
+    stages.steering.VehicleSteeringWheel();
+    stages.wheels.SetGeneralSuspensionHeight();
+  }
+  stages.brakes.StabilizeMotorBrakeForce();
+  if (Moving()) {
+    stages.wheels.SetWheelCollidersFrictionFixedUpdate();
+    stages.stabilisers.Stabilize();
+  }
+  stages.drive.ApplyTorque();
+  stages.brakes.Brakes();
+  stages.stabilisers.PressDown();
+  if (_vehiclePhysicStabilizers.stabilizeTireSlips && (Driven() || Moving())) {
+    for (const WheelClass& wheel : _wheels) {
+      if (wheel.isGrounded) stages.tyres.SetWheelForces(*wheel.wheelCollider);
+    }
+  }
+  stages.stabilisers.ApplyCoastingDrag();
+  if (Driven()) stages.brakes.ApplyAbsForce();
+}
+
+void ZorvVehicleController::OnFrame() {
+  Stages& stages = *stages_;
+  if (DrivenByAI()) automaticGears = true;
+  KMh = Length(zorv_Rigidbody->Velocity()) * kKmhPerMps;
+  stages.wheels.DiscoverAverageRpm();
+  stages.motor.FollowDriver();
+  stages.wheels.UpdateWheelMeshes();
+  if (Driven() && automaticGears) stages.gearbox.AutomaticGears();
+  stages.motor.VehicleRPMFunction();
+  stages.motor.FuelManager();
+  stages.chassis.ShowDriver();
+  if (_AISettings._enableTheUseOfAI) stages.ai.VehicleAIUpdate();
+}
+
+void ZorvVehicleController::OnAfterFrame() { cameras.CamerasManager(); }
+
+void ZorvVehicleController::OnDisable() {
+  if (_AISettings._enableTheUseOfAI && DrivenByAI()) {
+    _AISettings._AIisInControl = false;
+    ExitTheVehicle();
+  }
+}
+
+void ZorvVehicleController::JoinSceneController() {
+  Scene& scene = engine().scene;
+  _sceneController = scene.Find<ZorvSceneController>();
+  if (!_sceneController && _mainSceneControl) {
+    Object& made = scene.Instantiate(_mainSceneControl);
+    made.name = "MainControl";
+    _sceneController = made.Require<ZorvSceneController>();
+  }
+  if (!_sceneController) return;
+  auto& vehicles = _sceneController->vehicles;
+  if (std::ranges::count(vehicles, Ref(object())) == 0) vehicles.push_back(object());
+}
+
+void ZorvVehicleController::OnDestroy() {
+  if (!_sceneController) return;
+  auto& vehicles = _sceneController->vehicles;
+  const auto entry = std::ranges::find(vehicles, Ref(object()));
+  const bool listed = entry != vehicles.end();
+  int& current = _sceneController->currentVehicle;
+  if (!listed || current >= entry - vehicles.begin()) current = std::max(current - 1, 0);
+  if (listed) vehicles.erase(entry);
+}
+
+void ZorvVehicleController::EnterInVehicle(bool _isPlayer) {
+  if (DrivenByPlayer() || (DrivenByAI() && !_isPlayer)) return;
+  _vehicleState = _isPlayer ? ControlState::isPlayer : ControlState::isAI;
+  EnableCameras(_isPlayer ? indexCamera : VehicleCameras::kNone);
+  if (_isPlayer) return;
+  automaticGears = true;
+  handBrakeSoundWasPlayed = true;
+  handBrakeTrue = false;
+}
+
+void ZorvVehicleController::ExitTheVehicle() {
+  if (!Driven()) return;
+  _vehicleState = ControlState::isNull;
+  EnableCameras(VehicleCameras::kNone);
+  if (automaticGears) handBrakeTrue = handBrakeSoundWasPlayed = true;
+}
+
+void ZorvVehicleController::SaveFuel() {
+  engine().prefs.SetFloat(NomeParaSalvar, currentFuelLiters);
+}
+
+void ZorvVehicleController::StartEngine() {
+  if (!youCanCall || currentFuelLiters <= 0) return;
+  if (_sounds.engineSound && engineSoundAUD) engineSoundAUD->pitch = kCrankingPitch;
+  StartRoutine(stages_->motor.StartEngineCoroutine(true));
+}
+
+void ZorvVehicleController::StopEngine() {
+  StartRoutine(stages_->motor.StartEngineCoroutine(false));
+}
+
+Routine ZorvVehicleController::ChangeGears(int gear) { return stages_->gearbox.ChangeGears(gear); }
+
+}  // namespace boleia
