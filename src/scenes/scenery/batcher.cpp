@@ -1,0 +1,130 @@
+#include "scenes/scenery/batcher.h"
+
+#include <map>
+
+#include "art/scenery/lettering.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lamp_glow.h"
+
+namespace boleia::scenery {
+namespace {
+
+constexpr float kCell = 112;
+constexpr float kLampCell = 400;
+constexpr float kShadowStrength = 0.3f;
+constexpr Color kShade = Color::Hex(0x101C38);
+constexpr Color kLamplight = Color::Hex(0xFFC670);
+constexpr Color kWindowLight = Color::Hex(0xF2B659);
+constexpr Vec2 kShadowSlant{0.91f, 0.64f};  // of the default sun
+
+using Cell = std::pair<int, int>;
+
+Cell CellOf(Vec3 position, float size) {
+  return {std::floor(position.x / size), std::floor(position.z / size)};
+}
+
+// Follows the sky: shadows need the sun, and lights come on with the stars.
+class Lighting : public Component {
+ public:
+  std::shared_ptr<Material> matt, lettered, shadow, lamplight;
+  Ref<Object> byDay, byNight;
+
+  void OnCreate() override { OnAfterFrame(); }
+  void OnAfterFrame() override {
+    const Sky& sky = engine().graphics.environment.sky;
+    matt->emission = kWindowLight * sky.stars;
+    lettered->emission = kWhite * (0.7f * sky.stars);
+    shadow->color = kShade.WithAlpha(kShadowStrength * sky.sun);
+    lamplight->color = kLamplight.WithAlpha(0.34f * sky.stars);
+    byDay->SetActive(sky.sun > 0);
+    byNight->SetActive(sky.stars > 0);
+  }
+};
+
+void AddCells(Object& parent, const std::shared_ptr<Stock>& stock, const std::vector<Placed>& all,
+              Coat coat, const std::shared_ptr<Material>& material) {
+  std::map<Cell, std::vector<Placed>> cells;
+  for (const Placed& placed : all) {
+    if (std::ranges::count(placed.model->parts, coat, &Model::Part::coat) == 0) continue;
+    cells[CellOf(placed.at.position, kCell)].push_back(placed);
+  }
+  for (auto& [cell, placed] : cells) {
+    auto& renderer = parent.Add<CellRenderer>(stock, coat, std::move(placed));
+    renderer.material = material;
+    renderer.castShadows = false;
+  }
+}
+
+void AddHalos(Object& parent, const std::vector<Placed>& all) {
+  std::map<Cell, std::vector<Vec3>> cells;
+  for (const auto& [model, at] : all) {
+    for (Vec3 lamp : model->lamps) cells[CellOf(at.position, kLampCell)].push_back(at * lamp);
+  }
+  for (auto& [cell, lamps] : cells) {
+    parent.Add<LampGlow>(kLamplight, 2.6f, std::move(lamps)).SetDrawDistance(kBuildingReach);
+  }
+}
+
+void AddColliders(Object& parent, const std::vector<Placed>& all) {
+  for (const auto& [model, at] : all) {
+    const Quat facing = AngleAxis(YawOf(Raised(at.forward, 0)), kUp);
+    for (const auto& [pose, size] : model->solids) {
+      parent.AddChild("Solid", at * pose.position, facing * pose.rotation)
+          .Add<BoxCollider>(size * at.scale);
+    }
+  }
+}
+
+}  // namespace
+
+Batcher::Batcher(Ground ground)
+    : stock_(std::make_shared<Stock>(Stock{{}, std::move(ground), kShadowSlant})) {}
+
+const Model& Batcher::Keep(Model model) {
+  for (const Model::Part& part : model.parts) {
+    for (const Vertex& vertex : part.mesh.vertices) model.bounds.Add(vertex.position);
+  }
+  return stock_->models.emplace_back(std::move(model));
+}
+
+void Batcher::Place(const Model& model, const Placement& at, Contact contact) {
+  placed_.push_back({&model, at});
+  if (contact == Contact::Solid && !model.solids.empty()) solid_.push_back(placed_.back());
+}
+
+void Batcher::Grow(Plant plant, Vec3 foot, float size, Contact contact) {
+  const int shape = random_.Int(0, kShapes);
+  const Model*& model = plants_[static_cast<size_t>(plant)][shape];
+  if (!model) model = &Keep(MakePlant(plant, shape));
+  const Vec2 forward = Flat(Bearing(random_.Range(0, 360)));
+  const float width = size * random_.Range(0.85f, 1.15f);
+  const Vec3 scale(width, width * random_.Range(0.9f, 1.15f), width);
+  const Color tint{random_.Range(0.86f, 1), random_.Range(0.92f, 1), random_.Range(0.85f, 1)};
+  Place(*model, {foot, forward, scale, {}, tint}, contact);
+}
+
+Object& Batcher::Build(Scene& scene) {
+  Object& root = scene.Add("Scenery");
+  auto& lighting = root.Add<Lighting>();
+  lighting.matt = MakeMaterial({.emissionMask = EmissionMask::ClearVertices});
+  lighting.lettered = scene.engine().Shared<Lettering>().Ink();
+  lighting.shadow =
+      MakeMaterial({.shader = Shader::UnlitTransparent, .depthOffset = 3, .order = -2});
+  lighting.lamplight = MakeMaterial({.shader = Shader::Additive, .depthOffset = 3, .order = -1});
+  Object& byDay = root.AddChild("Shadows");
+  Object& byNight = root.AddChild("Lamps");
+  lighting.byDay = byDay;
+  lighting.byNight = byNight;
+
+  AddCells(root, stock_, placed_, Coat::Matt, lighting.matt);
+  AddCells(root, stock_, placed_, Coat::Lettered, lighting.lettered);
+  AddCells(byDay, stock_, placed_, Coat::Shadow, lighting.shadow);
+  AddCells(byNight, stock_, placed_, Coat::Lamplight, lighting.lamplight);
+  AddHalos(byNight, placed_);
+  AddColliders(root, solid_);
+  return root;
+}
+
+}  // namespace boleia::scenery

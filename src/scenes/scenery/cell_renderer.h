@@ -1,0 +1,65 @@
+// Draws all the scenery of one coat in one square of the map as a single mesh. As the camera
+// moves the mesh is put together again from each model's parts for its own distance, so detail
+// changes one tree at a time, and the world's triangles never all exist at once.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "art/scenery/model.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "scenes/scenery/placement.h"
+
+namespace boleia::scenery {
+
+// The height at which shadows and lamplight lie.
+using Ground = std::function<float(Vec2)>;
+
+// What the cells of one scene share.
+struct Stock {
+  std::deque<Model> models;
+  Ground ground;
+  Vec2 shadowSlant{0};  // how far a shadow falls for each metre of height
+};
+
+struct Placed {
+  const Model* model;
+  Placement at;
+};
+
+class CellRenderer : public Renderer {
+ public:
+  CellRenderer(std::shared_ptr<const Stock> stock, Coat coat, std::vector<Placed> placed);
+
+  // What a camera at `eye` is shown. A `detail` over 1 carries everything further.
+  const MeshData& Assemble(Vec3 eye, float detail);
+  Bounds WorldBounds() const override { return bounds_; }
+  void OnCreate() override { SetDrawDistance(reach_); }
+
+ private:
+  struct Choice {
+    const Model::Part* part;
+    const Placement* at;
+    float presence;  // 0..1, as it rises or fades in
+
+    bool operator==(const Choice&) const = default;
+  };
+
+  Shape ShapeFor(const Pose& eye) override;
+  std::vector<Choice> Choose(Vec3 eye, float detail) const;
+  void AddStanding(MeshData& to, const Choice& choice) const;
+  void AddLying(MeshData& to, const Choice& choice) const;
+
+  std::shared_ptr<const Stock> stock_;
+  Coat coat_;
+  std::vector<Placed> placed_;
+  Bounds bounds_;
+  float reach_ = 0;
+  Vec3 lastEye_{kInfinity};
+  float lastDetail_ = 0;
+  std::vector<Choice> chosen_;
+  Mesh mesh_;
+};
+
+}  // namespace boleia::scenery
