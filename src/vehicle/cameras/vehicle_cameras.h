@@ -34,14 +34,18 @@ class VehicleCameras {
   void CamerasManager();
   // Shakes the active camera as hard as suits its kind.
   void ShakeOnImpact();
+  // Draws the chase cameras back, to keep that many metres of trailer in view. 0 for none.
+  void SetTrailerLength(float metres) { trailerLength_ = metres; }
 
  private:
   Routine ShakeCameras(float shakeValue, bool returnStartPosition);
   void Reinitialise();
+  CameraRig& ActiveRig() const;
 
   ZorvVehicleController& vehicle_;
   std::vector<std::unique_ptr<CameraRig>> rigs_;  // one for each camera
   bool changeTypeCamera_ = false;
+  float trailerLength_ = 0;
 };
 
 }  // namespace boleia
