@@ -43,7 +43,8 @@ class FixedRig final : public CameraRig {
       case LookAtThePlayer:
         return View().LookAt(frame.target);
       case FixedWithinTheLimits:
-        return View().SetRotation(Euler(fixed.fixRotationX, fixed.fixRotationY, fixed.fixRotationZ));
+        return View().SetRotation(
+            Euler(fixed.fixRotationX, fixed.fixRotationY, fixed.fixRotationZ));
       case FixedInTheInitialRotation:
         return View().SetRotation(start_.rotation);
     }

@@ -78,7 +78,8 @@ void VehicleCameras::SetCameras() {
     if (!entry._camera) ReplaceMissingCamera(entry, root, i);
     Camera& camera = *entry._camera;
     camera.object().tag = "MainCamera";
-    if (settings.setNearByCode) camera.nearClip = KindOf(entry).close ? settings.near : kDistantNear;
+    if (settings.setNearByCode)
+      camera.nearClip = KindOf(entry).close ? settings.near : kDistantNear;
     GiveEars(camera.object(), entry.internalCamera);
     rigs_.push_back(KindOf(entry).makeRig(vehicle_, i));
   }

@@ -10,10 +10,10 @@
 namespace boleia {
 namespace {
 
-constexpr float kDoorClearance = 0.4f;   // m
-constexpr float kClimbOutHeight = 3;     // m, when every door is blocked
-constexpr float kLockSeconds = 0.7f;     // between getting in and out
-constexpr float kPromptPeriod = 0.2f;    // s
+constexpr float kDoorClearance = 0.4f;  // m
+constexpr float kClimbOutHeight = 3;    // m, when every door is blocked
+constexpr float kLockSeconds = 0.7f;    // between getting in and out
+constexpr float kPromptPeriod = 0.2f;   // s
 constexpr int kNoVehicle = -1;
 
 }  // namespace
@@ -81,8 +81,8 @@ void ZorvSceneController::Enter() {
 void ZorvSceneController::Leave() {
   vehicleCode->ExitTheVehicle();
   const auto& doors = vehicleCode->doorPosition;
-  const auto free =
-      std::ranges::find_if(doors, [this](const Ref<Object>& door) { return !CheckObstacles(*door); });
+  const auto free = std::ranges::find_if(
+      doors, [this](const Ref<Object>& door) { return !CheckObstacles(*door); });
   const Vec3 place =
       free != doors.end() ? (*free)->Position() : doors.at(0)->Position() + kUp * kClimbOutHeight;
   player->SetPose({place, AngleAxis(YawOf(vehicleCode->object().Forward()), kUp)});

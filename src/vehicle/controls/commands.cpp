@@ -18,10 +18,9 @@ constexpr float kPauseSnap = 1e-3f;             // easing alone would never arri
 
 // The order matters when several keys go down in one frame.
 constexpr Command kVehicleKeys[] = {
-    manualOrAutoGears, handBrakeInput,     increasedGear,    decreasedGear,
-    hornInput,         switchingCameras,   startTheVehicle,  changeSuspensionHeight,
-    mainLightsInput,   headlightsInput,    flashesRightAlert, flashesLeftAlert,
-    warningLightsInput, extraLightsInput,
+    manualOrAutoGears, handBrakeInput,   increasedGear,          decreasedGear,    hornInput,
+    switchingCameras,  startTheVehicle,  changeSuspensionHeight, mainLightsInput,  headlightsInput,
+    flashesRightAlert, flashesLeftAlert, warningLightsInput,     extraLightsInput,
 };
 
 void Toggle(bool& flag) { flag = !flag; }

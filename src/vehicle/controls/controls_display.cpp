@@ -33,7 +33,8 @@ bool SwitchedOn(const ZorvSceneController& controller, Command command) {
 void ControlsDisplay::OnAfterFrame() {
   const bool driving = controller->Driving();
   const int now = (driving ? kDriving : 0) | (controller->OnFoot() ? kOnFoot : 0) |
-                  (controller->UsesTouch() ? kTouch : kKeyboard) | (controller->pause ? kPaused : 0);
+                  (controller->UsesTouch() ? kTouch : kKeyboard) |
+                  (controller->pause ? kPaused : 0);
   for (const Shown& item : shown) item.object->SetActive((item.when & now) == item.when);
   for (const Lamp& lamp : lamps) {
     lamp.face->color = SwitchedOn(*controller, lamp.command) ? lamp.on : lamp.off;

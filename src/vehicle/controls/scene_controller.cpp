@@ -65,8 +65,8 @@ void ZorvSceneController::InitializeUI() {
   touch.Find(object());
   enterOrExitVehicleText = FindWidget<Text>(object(), "Canvas/Default/enterVehicleText");
   if (enterOrExitVehicleText) {
-    enterOrExitVehicleText->text =
-        fmt::format("Press '{}' to enter the vehicle.", KeyName(controls[Command::enterEndExit].key));
+    enterOrExitVehicleText->text = fmt::format("Press '{}' to enter the vehicle.",
+                                               KeyName(controls[Command::enterEndExit].key));
     enterOrExitVehicleText->SetEnabled(false);
   }
   sceneName = engine().scene.Name();

@@ -114,7 +114,8 @@ void TouchControls::ReadSteeringAndPedals(ZorvSceneController& owner, float delt
     ZorvbuttonHorizontal = wheel.GetClampedValue();
   }
   ReadPair(buttonUp, buttonDown, ZorvbuttonVertical);
-  owner.verticalInput = Lerp(owner.verticalInput, ZorvbuttonVertical, rates.speedButtonMove * delta);
+  owner.verticalInput =
+      Lerp(owner.verticalInput, ZorvbuttonVertical, rates.speedButtonMove * delta);
   owner.horizontalInput = Lerp(owner.horizontalInput, ZorvbuttonHorizontal, steeringRate * delta);
 }
 
