@@ -106,6 +106,7 @@ class ScrollList : public Widget {
 
   void OnPointer(const PointerEvent& event) override;
   void Present() override;
+  std::optional<std::string> Caption() const override { return ""; }
   void OnFrame() override;
 
  private:

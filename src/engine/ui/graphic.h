@@ -64,6 +64,8 @@ class Text : public Graphic {
   const TextBlock& Typeset(Vec2 extent) const;
   // Where the letters are, in the pose's local units.
   Box2 InkBox(const UiPose& pose) const;
+  // From the left of its rectangle to the letters, as it was last set.
+  float Indent() const { return (blockFormat_.room.x - block_.extent.x) * align.x; }
   void Paint(DrawList& list, const UiPose& pose) const override;
 
  private:
@@ -77,6 +79,7 @@ class Icon : public Graphic {
  public:
   std::string name;  // of Material Design Icons: "gas-station"; empty shows nothing
   bool shadow = false;
+  Ref<Text> leads;  // an earlier sibling on its right; the icon keeps beside its letters
 
   void OnCreate() override;
   void Paint(DrawList& list, const UiPose& pose) const override;
