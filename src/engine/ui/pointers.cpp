@@ -71,7 +71,8 @@ void Pointers::Deliver() {
     auto press = std::ranges::find(presses_, touch.id, &Press::id);
     if (touch.phase == Touch::Phase::Stationary) continue;
     Object* under = engine_.ui.HitAt(touch.position);
-    if (touch.id != Touch::kMouse) Hover(touch.id, touch.position, touch.Lifted() ? nullptr : under);
+    if (touch.id != Touch::kMouse)
+      Hover(touch.id, touch.position, touch.Lifted() ? nullptr : under);
     if (touch.phase == Touch::Phase::Began) {
       Select(under);
       if (under) Begin(touch, *under);

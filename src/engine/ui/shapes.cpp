@@ -11,7 +11,9 @@ constexpr float kLargeArea = 160 * 160;
 constexpr float kShadowOpacity = 0.3f;
 
 // Enough for a quarter circle to stay within a quarter of a pixel.
-int SegmentsFor(float pixelRadius) { return static_cast<int>(std::ceil(1.1f * std::sqrt(pixelRadius))); }
+int SegmentsFor(float pixelRadius) {
+  return static_cast<int>(std::ceil(1.1f * std::sqrt(pixelRadius)));
+}
 
 // Straight edges come out sharp, and circles stay round.
 Box2 Snapped(const UiPose& pose, const Box2& box, bool keepsExtent) {
@@ -79,7 +81,9 @@ class ShapeCutter {
     list_.Use(large ? UiBatch::Source::Plain : UiBatch::Source::Atlas);
   }
 
-  float OutlineWidth() const { return std::max(std::round(style_.outline / pixel_), 1.0f) * pixel_; }
+  float OutlineWidth() const {
+    return std::max(std::round(style_.outline / pixel_), 1.0f) * pixel_;
+  }
   uint32_t NextIndex() const { return list_.vertices.size(); }
   uint32_t ContourLength() const { return 4 * (segments_ + 1); }
 
@@ -131,7 +135,8 @@ class ShapeCutter {
     const uint32_t length = ContourLength(), first = NextIndex() - length;
     for (uint32_t step = 1; 2 * step < length; step *= 2) {
       for (uint32_t i = 0; i + step < length; i += 2 * step) {
-        list_.AddTriangle(first + i, first + i + step, first + (i + 2 * step < length ? i + 2 * step : 0));
+        list_.AddTriangle(first + i, first + i + step,
+                          first + (i + 2 * step < length ? i + 2 * step : 0));
       }
     }
   }
@@ -170,7 +175,8 @@ class ShapeCutter {
     const float hole = style_.thickness > 0 ? std::max(depth_ - style_.thickness, 0.0f) : 0;
     const float radii[] = {depth_ + half, depth_ - half, hole > 0 ? hole + half : 0,
                            std::max(hole - half, 0.0f)};
-    const int steps = 1 + static_cast<int>(SegmentsFor(depth_ / pixel_) * std::abs(sweep) * 2 / kPi);
+    const int steps =
+        1 + static_cast<int>(SegmentsFor(depth_ / pixel_) * std::abs(sweep) * 2 / kPi);
     const int ends = std::abs(sweep) < 2 * kPi - 0.001f;  // a clear spoke beyond each
     for (int spoke = -ends; spoke <= steps + ends; ++spoke) {
       const int within = std::clamp(spoke, 0, steps);

@@ -186,7 +186,8 @@ TextField& AddTextField(Object& parent, std::string name, std::string placeholde
   field.placeholder = hint.object();
   field.label = AddLabel(window, "Label", "", line);
   field.label->wrap = false;
-  Image& caret = AddImage(field.label->object(), "Caret", At(Corner::Left, {}, {2, 28}), Theme::kAmber);
+  Image& caret =
+      AddImage(field.label->object(), "Caret", At(Corner::Left, {}, {2, 28}), Theme::kAmber);
   field.caret = caret.object().Get<UiRect>();
   return field;
 }
@@ -217,7 +218,8 @@ std::vector<Ref<Button>> AddChoiceRow(Object& parent, const std::string& name, s
   Object& row = AddFormRow(parent, name, std::move(caption));
   std::vector<Ref<Button>> buttons;
   for (const std::string& choice : choices) {
-    buttons.push_back(AddButton(row, name + "[" + std::to_string(buttons.size()) + "]", choice, {}));
+    buttons.push_back(
+        AddButton(row, name + "[" + std::to_string(buttons.size()) + "]", choice, {}));
   }
   return buttons;
 }
