@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "engine/core/random.h"
-#include "support/temp_dir.h"
+#include "play/temp_dir.h"
 #include "support/test_log.h"
 
 namespace boleia {

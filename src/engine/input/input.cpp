@@ -51,6 +51,8 @@ void OnScreenInput::ReleaseAll() {
   axes_ = {};
 }
 
+void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+
 void Input::BeginFrame(float realDelta) {
   ForgetLastFrame();
   const auto waiting = std::ranges::find_if_not(queue_, [this](const InputEvent& event) {

@@ -120,7 +120,7 @@ class Input : public KeyState {
   std::span<const Key> TypedKeys() const { return typedKeys_; }
 
   // Takes effect in the next frame. A press and its release never share a frame.
-  void Push(InputEvent event) { queue_.push_back(std::move(event)); }
+  void Push(InputEvent event);
   void BeginFrame(float realDelta);
 
  private:

@@ -1,4 +1,4 @@
-// A folder that lasts as long as a test.
+// A temporary folder, removed with all that is in it when this goes.
 #pragma once
 
 #include <cstdlib>

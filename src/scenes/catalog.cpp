@@ -1,0 +1,18 @@
+#include "scenes/catalog.h"
+
+#include "engine/engine.h"
+#include "scenes/economy/economy.h"
+#include "scenes/menu/menu.h"
+#include "scenes/proving_ground/proving_ground.h"
+#include "scenes/save_notice.h"
+
+namespace boleia {
+
+void InstallGame(Engine& engine) {
+  engine.scene.Register("menu", BuildMenu);
+  engine.scene.Register("proving-ground", BuildProvingGround);
+  InstallEconomy(engine);
+  AddSaveNotice(engine.scene);
+}
+
+}  // namespace boleia

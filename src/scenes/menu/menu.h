@@ -1,0 +1,10 @@
+// The scene "menu", where the game starts.
+#pragma once
+
+namespace boleia {
+
+class Scene;
+
+void BuildMenu(Scene& scene);
+
+}  // namespace boleia

@@ -1,0 +1,18 @@
+// The parts of the proving ground that never move.
+#pragma once
+
+namespace boleia {
+
+class Scene;
+
+namespace proving_ground {
+
+// The terrain, with grass and dirt.
+void AddLand(Scene& scene);
+// The asphalt with its markings, the wall, and the markers that name each place.
+void AddTracks(Scene& scene);
+// Trees and bushes, clear of the tracks.
+void AddPlants(Scene& scene);
+
+}  // namespace proving_ground
+}  // namespace boleia

@@ -1,0 +1,42 @@
+// The vehicle that the player drives.
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "play/player.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+// Low enough to start under a roof.
+constexpr float kProbeHeight = 2.5f;
+
+Pose OnGround(Physics& physics, const Pose& pose, const Object& vehicle) {
+  const auto hit =
+      physics.Raycast(pose.position + kUp * kProbeHeight, -kUp, kInfinity, {.ignore = &vehicle});
+  if (!hit) throw PlayError("there is no ground there");
+  const Vec3 ahead = ProjectOnPlane(pose.rotation * kForward, hit->normal);
+  return {hit->point, LookRotation(ahead, hit->normal)};
+}
+
+}  // namespace
+
+ZorvVehicleController* Player::Vehicle() const {
+  for (auto* vehicle : engine.scene.FindAll<ZorvVehicleController>()) {
+    if (vehicle->DrivenByPlayer()) return vehicle;
+  }
+  return nullptr;
+}
+
+void Player::Place(const std::string& object, float kmh) { Place(Find(object).WorldPose(), kmh); }
+
+void Player::Place(const Pose& pose, float kmh) {
+  if (!Vehicle()) throw PlayError("the player drives no vehicle");
+  Object& vehicle = Vehicle()->object();
+  vehicle.SetPose(OnGround(engine.physics, pose, vehicle));
+  RigidBody& body = vehicle.Require<RigidBody>();
+  body.SetVelocity(vehicle.Forward() * (kmh / kKmhPerMps));
+  body.SetAngularVelocity({});
+  Frame();
+}
+
+}  // namespace boleia
