@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/parallel.h"
 
 namespace boleia {
 
@@ -54,6 +55,20 @@ struct Grid {
     const Vec2 t = at - Vec2(cell);
     const T* row = &At(cell.x, cell.y);
     return glm::mix(glm::mix(row[0], row[1], t.x), glm::mix(row[side], row[side + 1], t.x), t.y);
+  }
+
+  // Sets every value to `value(position, x, z)`, on several threads.
+  void Fill(const auto& value) {
+    ParallelFor(side, [&](int z) {
+      for (int x = 0; x < side; ++x) At(x, z) = value(Position(x, z), x, z);
+    });
+  }
+  // Calls `visit(x, z)` over a square that holds the circle.
+  void ForEachNear(Vec2 centre, float radius, const auto& visit) const {
+    const Size low(Locate(centre - radius)), high(Locate(centre + radius) + 1.0f);
+    for (int z = low.y; z <= high.y; ++z) {
+      for (int x = low.x; x <= high.x; ++x) visit(x, z);
+    }
   }
 };
 

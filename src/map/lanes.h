@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "map/path.h"
+#include "map/course.h"
 
 namespace boleia {
 
@@ -12,7 +12,7 @@ enum class Turn { Straight, Left, Right };
 
 // Exactly one of `road`, `junction` and `site` (its yard) says what a lane lies on.
 struct Lane {
-  Path path;             // on the surface
+  Course path;           // on the surface
   float speedLimit = 0;  // km/h; bends may call for less
   std::vector<int> next;
   int road = -1;
@@ -50,7 +50,7 @@ class LaneGraph {
 
   Pose PoseAt(LanePoint point) const { return lanes[point.lane].path.PoseAt(point.along); }
   // The whole route as one line.
-  Path Trace(const LaneRoute& route) const;
+  Course Trace(const LaneRoute& route) const;
 };
 
 }  // namespace boleia

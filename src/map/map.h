@@ -22,7 +22,9 @@ struct Map {
   std::vector<Site> sites;
   std::vector<Start> starts;
   std::vector<RoadSpot> tollPlazas;
-  Path railway;  // on top of the rails, from one tunnel's mouth to the other's
+  std::vector<RoadSpot> speedCameras;
+  std::vector<RoadSpot> busStops;
+  Course railway;  // on top of the rails, from one tunnel's mouth to the other's
   RoadSpot levelCrossing;
   std::array<Pose, 2> ferryBerths;  // the middle of each dock's quay, facing the water
   LaneGraph lanes;

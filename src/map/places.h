@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/path.h"
+#include "map/course.h"
 
 namespace boleia {
 
@@ -84,7 +84,8 @@ struct Start {
   Pose pose;  // on the road's surface, in the right-hand lane
 };
 
-// A level, straight piece of road. The pose is on the centre line, facing along the road.
+// The pose is on a road's centre line and faces the way of the traffic that the spot is meant for.
+// The road is level at toll plazas and at the level crossing.
 struct RoadSpot {
   Pose pose;
   int road = -1;

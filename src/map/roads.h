@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "map/path.h"
+#include "map/course.h"
 
 namespace boleia {
 
@@ -28,6 +28,8 @@ struct RoadProfile {
 inline constexpr float kKerbHeight = 0.12f;
 // A strip beside the asphalt or pavement slopes down to the land.
 inline constexpr float kVergeWidth = 2.5f;
+// A road widens within this distance of a toll plaza.
+inline constexpr float kTollReach = 70;
 
 struct Span {
   float from = 0;
@@ -41,7 +43,7 @@ struct Road {
   RoadKind kind = RoadKind::Country;
   RoadProfile profile;
   bool paved = true;
-  Path centre;    // on the surface, from the edge of one junction to the edge of the next
+  Course centre;  // on the surface, from the edge of one junction to the edge of the next
   int from = -1;  // in Map::junctions
   int to = -1;    // -1 for a driveway, which ends at its site's entrance
   int town = -1;

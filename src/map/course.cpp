@@ -1,38 +1,38 @@
-#include "map/path.h"
+#include "map/course.h"
 
 namespace boleia {
 
-Path::Path(std::vector<Vec3> points) : points_(std::move(points)), along_(points_.size()) {
+Course::Course(std::vector<Vec3> points) : points_(std::move(points)), along_(points_.size()) {
   for (size_t i = 1; i < points_.size(); ++i) {
     along_[i] = along_[i - 1] + Distance(Flat(points_[i - 1]), Flat(points_[i]));
   }
 }
 
-size_t Path::SegmentAt(float along) const {
+size_t Course::SegmentAt(float along) const {
   return std::upper_bound(along_.begin() + 1, along_.end() - 1, along) - along_.begin() - 1;
 }
 
-Vec3 Path::At(float along) const {
+Vec3 Course::At(float along) const {
   const size_t i = SegmentAt(along);
   return Lerp(points_[i], points_[i + 1], InverseLerp(along_[i], along_[i + 1], along));
 }
 
-Vec3 Path::Tangent(size_t point) const {
+Vec3 Course::Tangent(size_t point) const {
   const size_t before = point > 0 ? point - 1 : 0, after = std::min(point + 1, points_.size() - 1);
   return Normalized(points_[after] - points_[before]);
 }
 
-Vec3 Path::DirectionAt(float along) const {
+Vec3 Course::DirectionAt(float along) const {
   const size_t i = SegmentAt(along);
   return Normalized(Lerp(Tangent(i), Tangent(i + 1), InverseLerp(along_[i], along_[i + 1], along)));
 }
 
-Pose Path::PoseAt(float along, float right) const {
+Pose Course::PoseAt(float along, float right) const {
   const Vec3 direction = DirectionAt(along);
   return Facing(At(along) + RightOf(direction) * right, Flat(direction));
 }
 
-Path::Nearest Path::NearestTo(Vec2 point) const {
+Course::Nearest Course::NearestTo(Vec2 point) const {
   float along = 0, best = kInfinity;
   for (size_t i = 0; i + 1 < points_.size(); ++i) {
     const Vec2 a = Flat(points_[i]), b = Flat(points_[i + 1]);
@@ -45,14 +45,14 @@ Path::Nearest Path::NearestTo(Vec2 point) const {
   return {along, std::sqrt(best)};
 }
 
-Path Path::Resampled(float from, float to, float spacing) const {
+Course Course::Resampled(float from, float to, float spacing) const {
   const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / spacing)));
   std::vector<Vec3> points;
   for (int i = 0; i <= segments; ++i) points.push_back(At(from + (to - from) * i / segments));
-  return Path(std::move(points));
+  return Course(std::move(points));
 }
 
-Path RoundedPath(const std::vector<Vec2>& corners, float reach, float spacing) {
+Course RoundedCourse(const std::vector<Vec2>& corners, float reach, float spacing) {
   std::vector<Vec3> points{Raised(corners.front(), 0)};
   for (size_t i = 1; i + 1 < corners.size(); ++i) {
     const Vec2 in = corners[i] - corners[i - 1], out = corners[i + 1] - corners[i];
@@ -64,7 +64,7 @@ Path RoundedPath(const std::vector<Vec2>& corners, float reach, float spacing) {
     points.insert(points.end(), bend.begin(), bend.end());
   }
   points.push_back(Raised(corners.back(), 0));
-  const Path uneven(std::move(points));
+  const Course uneven(std::move(points));
   return uneven.Resampled(0, uneven.Length(), spacing);
 }
 

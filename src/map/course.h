@@ -20,15 +20,15 @@ inline float NearestOnSegment(Vec2 a, Vec2 b, Vec2 point) {
 
 // A polyline of two points or more. Distances along it are measured on the map, ignoring height,
 // and are limited to its ends.
-class Path {
+class Course {
  public:
   struct Nearest {
     float along = 0;
     float distance = kInfinity;
   };
 
-  Path() = default;
-  explicit Path(std::vector<Vec3> points);
+  Course() = default;
+  explicit Course(std::vector<Vec3> points);
 
   const std::vector<Vec3>& Points() const { return points_; }
   float Length() const { return along_.back(); }
@@ -44,7 +44,7 @@ class Path {
   Nearest NearestTo(Vec2 point) const;
 
   // A part of it, with evenly spaced points at most `spacing` apart.
-  Path Resampled(float from, float to, float spacing) const;
+  Course Resampled(float from, float to, float spacing) const;
 
  private:
   Vec3 Tangent(size_t point) const;
@@ -54,7 +54,7 @@ class Path {
 };
 
 // Straight legs between the corners, each corner rounded over at most `reach` metres each way.
-Path RoundedPath(const std::vector<Vec2>& corners, float reach, float spacing);
+Course RoundedCourse(const std::vector<Vec2>& corners, float reach, float spacing);
 // A cubic curve that leaves `from` and reaches `to` in the given directions, pulled towards the
 // corner where those meet: a `pull` of 0.55 is close to a circle and 1 is a tight turn.
 std::vector<Vec3> Bend(Vec3 from, Vec2 leaving, Vec3 to, Vec2 arriving, float pull, int segments);

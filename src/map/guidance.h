@@ -1,0 +1,19 @@
+// The roads as the route guidance wants them: a graph of evenly spaced points.
+#pragma once
+
+#include <vector>
+
+#include "map/map.h"
+
+namespace boleia {
+
+struct GuidanceNode {
+  Vec3 position{0};
+  std::vector<int> neighbours;  // every link is listed at both its ends
+};
+
+// Along the centre lines, and up each driveway to the middle of the yard. The spacing is even so
+// that a search which adds up squared lengths still finds short routes.
+std::vector<GuidanceNode> GuidanceGraph(const Map& map, float spacing = 20);
+
+}  // namespace boleia

@@ -1,0 +1,89 @@
+#include "map/relief.h"
+
+#include "art/kit/noise.h"
+
+namespace boleia {
+namespace {
+
+constexpr float kWaterStep = 16, kHeightStep = 8;
+
+struct Peak {
+  Vec2 at;
+  float radius, height;
+};
+
+Course ReadCourse(const Data& data) {
+  const auto corners = data.As<std::vector<Vec2>>();
+  if (corners.size() < 2) data.Fail("expected two points or more");
+  return RoundedCourse(corners, 200, 50);
+}
+
+// Positive to the left of the line.
+float SideDistance(const Course& line, Vec2 point) {
+  const Course::Nearest nearest = line.NearestTo(point);
+  const Vec2 left = -RightOf(Flat(line.DirectionAt(nearest.along)));
+  return nearest.distance * Sign(Dot(point - Flat(line.At(nearest.along)), left));
+}
+
+float PeakHeight(const std::vector<Peak>& peaks, Vec2 point) {
+  float height = 0;
+  for (const Peak& peak : peaks) {
+    height += peak.height * SmoothStep(peak.radius, 0, Distance(point, peak.at));
+  }
+  return height;
+}
+
+float ShoreHeight(float waterDistance) {
+  constexpr float kDeepest = -6, kBank = 2.6f;
+  if (waterDistance < 0) return std::max(kDeepest, waterDistance * 0.12f);
+  return kBank * waterDistance / (waterDistance + 20);
+}
+
+}  // namespace
+
+Relief::Relief(const Data& landFile)
+    : seed(landFile.Get<int>("seed")),
+      seaDistance(kWaterStep, 0),
+      waterDistance(kWaterStep, 0),
+      height(kHeightStep, 0) {
+  const Course coast = ReadCourse(landFile["coast"]),
+               river = ReadCourse(landFile["river"]["course"]);
+  const Vec2 width = landFile["river"].Get<Vec2>("width");
+  seaDistance.Fill([&](Vec2 point, int, int) {
+    return SideDistance(coast, point) + 24 * (Noise(point / 130.0f, seed) - 0.5f);
+  });
+  waterDistance.Fill([&](Vec2 point, int x, int z) {
+    const Course::Nearest nearest = river.NearestTo(point);
+    const float half = Lerp(width.x, width.y, nearest.along / river.Length()) / 2;
+    return std::min(seaDistance.At(x, z), nearest.distance - half);
+  });
+
+  const Data hills = landFile["hills"];
+  const float rolling = hills.Get<float>("rolling"), rim = hills.Get<float>("rim");
+  std::vector<Peak> peaks;
+  for (const Data& peak : hills.Items("peaks")) {
+    peaks.push_back(
+        {peak.Get<Vec2>("at"), peak["radius"].Within(1, 2000), peak.Get<float>("height")});
+  }
+  height.Fill([&](Vec2 point, int, int) {
+    const float water = waterDistance.Sample(point);
+    const float rough = 0.55f + 0.9f * FractalNoise(point / 210.0f, 3, seed + 1);
+    const float edge = std::max(std::abs(point.x), std::abs(point.y));
+    const float ridges = rim * SmoothStep(Land::kLimit - 90, Grid<float>::kHalfExtent + 60, edge);
+    return ShoreHeight(water) +
+           SmoothStep(20, 520, water) * rolling * FractalNoise(point / 560.0f, 3, seed + 2) +
+           SmoothStep(5, 190, water) * rough * (PeakHeight(peaks, point) + ridges);
+  });
+}
+
+void Relief::Level(const Plot& plot) {
+  constexpr float kLevelTo = 20, kReach = 240;
+  height.ForEachNear(Flat(plot.pose.position), Length(plot.size) / 2 + kReach, [&](int x, int z) {
+    const Vec2 point = height.Position(x, z);
+    const float share = SmoothStep(kReach, kLevelTo, plot.DistanceTo(point)) *
+                        SmoothStep(5, 70, waterDistance.Sample(point));
+    height.At(x, z) = Lerp(height.At(x, z), plot.pose.position.y - Land::kRoadBed, share);
+  });
+}
+
+}  // namespace boleia
