@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "scenes/controls/controls.h"
+#include "scenes/vehicles/cameras.h"
 #include "scenes/vehicles/tuning.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -91,6 +93,7 @@ Vehicle AddVehicle(Scene& scene, const std::string& kind, std::string name, cons
   root.Add<RigidBody>();
   const Vehicle vehicle{&root, &root.Add<ZorvVehicleController>(), AddVehicleBody(root, model)};
   vehicle.controller->NomeParaSalvar = "Combustivel_" + kind;
+  vehicle.controller->_mainSceneControl = AddMainControl;
   AddColliders(vehicle);
   AddWheels(vehicle);
   AddMarkers(vehicle);
@@ -98,6 +101,7 @@ Vehicle AddVehicle(Scene& scene, const std::string& kind, std::string name, cons
   HangWheels(*vehicle.controller);
 
   // What is seen and heard: each adds its objects and reads its own tables of the tuning.
+  AddVehicleCameras(vehicle, tuning);
 
   for (const Data& file : tuning) file.RejectUnread();
   root.SetPose(pose);

@@ -41,6 +41,11 @@ void TurnIgnition(ZorvVehicleController& vehicle) {
   if (vehicle.youCanCall) vehicle.theEngineIsRunning ? vehicle.StopEngine() : vehicle.StartEngine();
 }
 
+void DestroyBanner(const Scene& scene) {
+  const AdManager* ads = scene.Find<AdManager>();
+  if (ads && ads->BannerST) ads->BannerST->DestroyBannerAd();
+}
+
 void Apply(Command command, ZorvVehicleController& vehicle) {
   using Side = ZorvVehicleController::Side;
   // clang-format off
@@ -79,6 +84,7 @@ void ZorvSceneController::SetVoidsOnMobileButtons() {
 }
 
 void ZorvSceneController::PressButton(Command command) {
+  if (command == enterEndExit) DestroyBanner(engine().scene);
   if (error || !controls[command].enable_Button_Mobile) return;
   if (command == reloadScene) return Reload();
   if (command == enterEndExit) enterAndExitBoolMobile = true;
