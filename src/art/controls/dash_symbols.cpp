@@ -34,8 +34,13 @@ float Horn(Vec2 point) {
 
 float Handbrake(Vec2 point) {
   const float shoes = std::max(std::abs(Disc(point, 0.9f)), std::abs(point.y) - 0.48f);
-  const float letter = Line(point, {{-0.14f, -0.3f}, {-0.14f, 0.3f}, {0.1f, 0.3f}, {0.2f, 0.2f},
-                                    {0.2f, 0.08f}, {0.1f, -0.02f}, {-0.14f, -0.02f}});
+  const float letter = Line(point, {{-0.14f, -0.3f},
+                                    {-0.14f, 0.3f},
+                                    {0.1f, 0.3f},
+                                    {0.2f, 0.2f},
+                                    {0.2f, 0.08f},
+                                    {0.1f, -0.02f},
+                                    {-0.14f, -0.02f}});
   return std::min({shoes, std::abs(Disc(point, 0.62f)), letter}) + 0.015f;
 }
 
@@ -46,8 +51,13 @@ float GearGate(Vec2 point) {
 }
 
 float RideHeight(Vec2 point) {
-  const float spring = Line(point, {{-0.1f, 0.75f}, {-0.8f, 0.75f}, {-0.1f, 0.38f}, {-0.8f, 0},
-                                    {-0.1f, -0.38f}, {-0.8f, -0.75f}, {-0.1f, -0.75f}});
+  const float spring = Line(point, {{-0.1f, 0.75f},
+                                    {-0.8f, 0.75f},
+                                    {-0.1f, 0.38f},
+                                    {-0.8f, 0},
+                                    {-0.1f, -0.38f},
+                                    {-0.8f, -0.75f},
+                                    {-0.1f, -0.75f}});
   const Vec2 arrows = glm::abs(point - Vec2(0.55f, 0));
   return std::min(spring, Line(arrows, {{0, 0}, {0, 0.75f}, {0.28f, 0.45f}}));
 }

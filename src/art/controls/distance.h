@@ -20,7 +20,8 @@ inline float Line(Vec2 point, std::initializer_list<Vec2> corners) {
   float least = kInfinity;
   for (const Vec2* to = corners.begin() + 1; to != corners.end(); ++to) {
     const Vec2 along = to[0] - to[-1], offset = point - to[-1];
-    least = std::min(least, Length(offset - along * Clamp01(Dot(offset, along) / Dot(along, along))));
+    least =
+        std::min(least, Length(offset - along * Clamp01(Dot(offset, along) / Dot(along, along))));
   }
   return least;
 }
@@ -40,7 +41,8 @@ Picture Paint(int side, Shade&& shade) {
   Picture picture(side, side);
   const float pixel = 2.0f / side;
   for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) picture.At(x, y) = shade((Vec2(x, y) + 0.5f) * pixel - 1.0f, pixel);
+    for (int x = 0; x < side; ++x)
+      picture.At(x, y) = shade((Vec2(x, y) + 0.5f) * pixel - 1.0f, pixel);
   }
   return picture;
 }

@@ -67,8 +67,8 @@ Picture PaintSteeringWheel() {
     const float spokes = Spokes(point);
     const float whole = Blend(rim, spokes, 0.06f);
     if (whole > pixel) return kEdge.WithAlpha(Coverage(whole - kEdgeWidth, pixel) * 0.7f);
-    const Color face = Lerp(ShadeCentre(point, whole, pixel), ShadeRim(point, rim, pixel),
-                            Coverage(rim, pixel));
+    const Color face =
+        Lerp(ShadeCentre(point, whole, pixel), ShadeRim(point, rim, pixel), Coverage(rim, pixel));
     return Lerp(kEdge.WithAlpha(0.7f), face, Coverage(whole, pixel));
   });
 }

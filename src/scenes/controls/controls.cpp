@@ -62,7 +62,8 @@ Object& AddWalkingPlayer(Scene& scene, ControlsDisplay& display) {
   player.SetActive(false);
   player.Add<RigidBody>();
   player.Add<CapsuleCollider>();
-  ReadWalker(scene.engine().LoadData(kTuningFile)["walking"], player.Add<ZorvRigidbodyController>());
+  ReadWalker(scene.engine().LoadData(kTuningFile)["walking"],
+             player.Add<ZorvRigidbodyController>());
 
   Object& eyes = player.AddChild("Camera");
   eyes.Add<Camera>().nearClip = 0.15f;
@@ -70,8 +71,8 @@ Object& AddWalkingPlayer(Scene& scene, ControlsDisplay& display) {
   Object& canvas = AddCanvas(eyes, "Canvas", kBelowTheHud - 1);
   AddJoystick(canvas, "JoystickMFPS", "walk", UnderThumb(Corner::BottomLeft));
   AddJoystick(canvas, "JoystickRFPS", "eye", UnderThumb(Corner::BottomRight));
-  Button& jump =
-      AddRoundButton(canvas, "Pular", "arrow-up-bold", At(Corner::BottomRight, {28, 244}, Vec2(72)));
+  Button& jump = AddRoundButton(canvas, "Pular", "arrow-up-bold",
+                                At(Corner::BottomRight, {28, 244}, Vec2(72)));
   jump.key = Key::Space;
   display.shown.push_back({jump.object(), ControlsDisplay::kTouch});
   return player;

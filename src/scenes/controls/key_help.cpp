@@ -71,9 +71,9 @@ void AddKeyHelp(Object& screen, ControlsDisplay& display) {
             {{controls[handBrakeInput].key}, "Freio de mão"},
             {{controls[switchingCameras].key}, "Câmera"},
             {{controls[enterEndExit].key}, "Descer"}});
-  Object& others = AddHints(driving, "TodasAsTeclas",
-                            Pinned(Corner::BottomRight, {Theme::kMargin, 190}, 420),
-                            PanelStyle::Solid, 2, OtherKeys(controls));
+  Object& others =
+      AddHints(driving, "TodasAsTeclas", Pinned(Corner::BottomRight, {Theme::kMargin, 190}, 420),
+               PanelStyle::Solid, 2, OtherKeys(controls));
   others.SetActive(false);
   AddButton(driving, "Teclas", "Teclas",
             At(Corner::BottomRight, Vec2(Theme::kMargin), {136, Theme::kTouch}), ButtonStyle::Glass,

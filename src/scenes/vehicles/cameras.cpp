@@ -89,10 +89,9 @@ static void Convert(const Data& data, CameraSettingsClass& group) {
 }
 
 static void Convert(const Data& data, CameraTypeClass::RotType& type) {
-  type = data.OneOf<CameraTypeClass::RotType>({"LookAtThePlayer", "FirstPerson", "FollowPlayer",
-                                               "Orbital", "Stop", "StraightStop",
-                                               "OrbitalThatFollows", "ETS_StyleCamera",
-                                               "FixedCamera"});
+  type = data.OneOf<CameraTypeClass::RotType>(
+      {"LookAtThePlayer", "FirstPerson", "FollowPlayer", "Orbital", "Stop", "StraightStop",
+       "OrbitalThatFollows", "ETS_StyleCamera", "FixedCamera"});
 }
 
 static void Convert(const Data& data, CameraTypeClass& group) {
@@ -105,10 +104,10 @@ namespace {
 
 Vec3 PlaceOf(const Data& data, const VehicleModel& model) {
   const Bounds& body = model.bounds;
-  const Vec3 from = data.Get("atEye", false)
-                        ? model.mounts.eye
-                        : data.Get<Vec3>("body") * Vec3(body.max.x, body.max.y, body.Extent().z / 2) +
-                              kForward * body.Centre().z;
+  const Vec3 from = data.Get("atEye", false) ? model.mounts.eye
+                                             : data.Get<Vec3>("body") * Vec3(body.max.x, body.max.y,
+                                                                             body.Extent().z / 2) +
+                                                   kForward * body.Centre().z;
   return from + data.Get("offset", Vec3(0)) + data.Get("heights", Vec3(0)) * body.max.y;
 }
 
@@ -137,7 +136,8 @@ void AddVehicleCameras(const Vehicle& vehicle, const Tuning& tuning) {
   }
   settings.optionalTarget =
       vehicle.root->AddChild("targetCameras", PlaceOf(catalogue["target"], *vehicle.body.model));
-  for (const std::string& name : names) entries.push_back(AddView(vehicle, catalogue["views"][name]));
+  for (const std::string& name : names)
+    entries.push_back(AddView(vehicle, catalogue["views"][name]));
 }
 
 }  // namespace boleia

@@ -1,6 +1,7 @@
 // What the scene controller does with each command, given by key or by button.
 #include "vehicle/controls/commands.h"
 
+#include "ads/ad_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
