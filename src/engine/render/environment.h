@@ -35,6 +35,7 @@ struct Environment {
   Color ambientFromSky{0.74f, 0.95f, 1.16f};
   Color ambientFromGround{0.66f, 0.68f, 0.64f};
   float reflectionIntensity = 1;
+  float wetness = 0;  // 0..1: rain darkens the ground and makes roads shine
   Sky sky;
 };
 

@@ -3,11 +3,22 @@
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/painter.h"
 #include "engine/render/render_world.h"
 
 namespace boleia {
 
-struct Graphics::Backend {};
+struct Graphics::Backend {
+  explicit Backend(Engine& engine)
+      : device(engine.options.dataDir / "shaders", engine.options.interactive,
+               engine.graphics.quality),
+        screen(device.context, engine.options.interactive),
+        painter(engine, device) {}
+
+  GlDevice device;
+  Screen screen;
+  Painter painter;
+};
 
 Graphics::Graphics(Engine& engine)
     : engine_(engine),
@@ -16,7 +27,7 @@ Graphics::Graphics(Engine& engine)
   SetQualityLevel(levels_.initial);
   engine.scene.unloaded.Add([this] {
     environment = {};
-    warm_ = false;
+    warmAt_.reset();
   });
 }
 
@@ -36,8 +47,102 @@ Camera* Graphics::MainCamera() const {
   return main;
 }
 
-void Graphics::Request(Camera&) {}
+Graphics::Backend& Graphics::backend() {
+  if (!backend_) backend_ = std::make_unique<Backend>(engine_);
+  backend_->device.context.MakeCurrent();
+  return *backend_;
+}
 
-void Graphics::DrawScene() {}
+GlDevice& Graphics::device() { return backend().device; }
+
+void Graphics::Request(Camera& camera) {
+  if (drawing_) return DrawCamera(camera);
+  std::erase_if(requested_, [&](const Ref<Camera>& other) { return !other || &*other == &camera; });
+  requested_.emplace_back(camera);
+}
+
+// Those with a target first, since the others may show it.
+std::vector<Ref<Camera>> Graphics::CamerasDue() {
+  std::vector<Ref<Camera>> due = std::exchange(requested_, {});
+  std::erase_if(due, [](const Ref<Camera>& camera) { return !camera; });
+  int64_t turn = world_->frame;  // counts on, so that slow cameras don't all share a frame
+  for (Camera* camera : world_->cameras) {
+    const int interval = camera->target ? camera->frameInterval : 1;
+    const bool rests = interval > 1 && turn++ % interval != 0 &&
+                       camera->drawnAt_ > engine_.time.frame - interval;
+    const auto same = [&](const Ref<Camera>& other) { return &*other == camera; };
+    if (!rests && std::ranges::none_of(due, same)) due.emplace_back(*camera);
+  }
+  std::ranges::stable_sort(
+      due, {}, [](const Ref<Camera>& camera) { return std::pair(!camera->target, camera->depth); });
+  return due;
+}
+
+Surface Graphics::BeginView() {
+  const Size screen = engine_.screen;
+  const Size largest = Vec2(screen) * quality.viewScale;
+  const Size size = glm::max(glm::min(viewSize.value_or(screen), largest), 1);
+  return backend().screen.BeginView(screen, size, quality.antialiasing);
+}
+
+void Graphics::DrawScene() {
+  if (warmAt_ != quality) WarmUp();
+  Backend& back = backend();
+  back.device.context.DeleteLitter();
+  back.device.drawn = {};
+  ++world_->frame;
+
+  const Surface view = BeginView();
+  const Camera* main = MainCamera();
+  if (!main || main->clear >= Camera::Clear::Depth) {
+    BindFramebuffer(view.framebuffer, view.size);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  drawing_ = true;
+  for (const Ref<Camera>& camera : CamerasDue()) {
+    camera->target ? DrawCamera(*camera) : back.painter.Draw(*camera, view);
+  }
+  drawing_ = false;
+  back.screen.EndView(engine_.screen);
+  stats_ = back.device.drawn;
+  BindScreen();
+}
+
+void Graphics::DrawCamera(Camera& camera) {
+  if (!camera.target) throw SceneError("'" + camera.object().Path() + "' has no target");
+  const bool wasDrawing = std::exchange(drawing_, true);
+  const GlTarget& target = device().TargetOf(*camera.target);
+  backend().painter.Draw(camera, {target.id(), target.size});
+  camera.drawnAt_ = engine_.time.frame;
+  drawing_ = wasDrawing;
+}
+
+void Graphics::WarmUp() {
+  warmAt_ = quality;
+  backend().painter.WarmUp(BeginView());
+}
+
+void Graphics::BindScreen() {
+  const Surface screen = backend().screen.Whole(engine_.screen);
+  BindFramebuffer(screen.framebuffer, screen.size);
+}
+
+void Graphics::Finish() {
+  backend();
+  glFinish();
+}
+
+Picture Graphics::ReadScreen() {
+  const Surface screen = backend().screen.Whole(engine_.screen);
+  Picture picture = ReadFramebuffer(screen.framebuffer, screen.size);
+  for (Rgba& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+Picture Graphics::Read(const RenderTexture& texture) {
+  const GlTarget& target = device().TargetOf(texture);
+  return ReadFramebuffer(target.id(), target.size);
+}
 
 }  // namespace boleia

@@ -8,6 +8,7 @@
 #include "engine/core/picture.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
+#include "engine/scene/ref.h"
 
 namespace boleia {
 
@@ -16,11 +17,7 @@ class Engine;
 class GlDevice;
 class RenderTexture;
 class RenderWorld;
-
-struct FrameStats {
-  int triangles = 0;
-  int drawCalls = 0;
-};
+struct Surface;
 
 class Graphics {
  public:
@@ -66,7 +63,8 @@ class Graphics {
  private:
   struct Backend;
   Backend& backend();
-  void DrawCameras(bool withTargets);
+  Surface BeginView();
+  std::vector<Ref<Camera>> CamerasDue();
 
   Engine& engine_;
   QualityLevels levels_;
@@ -75,9 +73,8 @@ class Graphics {
   std::unique_ptr<RenderWorld> world_;
   std::unique_ptr<Backend> backend_;
   std::vector<Ref<Camera>> requested_;
-  std::vector<Ref<Camera>> due_;
   bool drawing_ = false;
-  bool warm_ = false;
+  std::optional<Quality> warmAt_;
 };
 
 }  // namespace boleia

@@ -15,17 +15,14 @@ class LampGlow : public Renderer {
   bool directional = false;
 
   // `size` is metres across; the points are the object's own.
-  explicit LampGlow(Color color = kWhite, float size = 1, std::vector<Vec3> points = {Vec3(0)})
-      : color(color), size_(size), points_(std::move(points)) {}
+  explicit LampGlow(Color color = kWhite, float size = 1, const std::vector<Vec3>& points = {Vec3(0)});
 
   Bounds WorldBounds() const override;
-  void OnCreate() override;
 
  private:
   Shape ShapeFor(const Pose& eye) override;
 
   float size_;
-  std::vector<Vec3> points_;
   Mesh mesh_;
 };
 

@@ -19,7 +19,7 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;      // of a lamp, metres
   float spotAngle = 30;  // the whole cone, degrees
-  LightRenderMode renderMode = LightRenderMode::Auto;
+  LightRenderMode renderMode = LightRenderMode::Auto;  // its rank where lamps compete
   Shadows shadows = Shadows::None;  // as far as the quality settings allow
   float shadowStrength = 1;
   LayerMask layers = kAllLayers;  // what a lamp lights

@@ -20,6 +20,9 @@ class LineRenderer : public Renderer {
   int capVertices = 0;     // round the ends
   Alignment alignment = Alignment::View;
 
+  // Starts with an unlit material.
+  LineRenderer();
+
   const std::vector<Vec3>& Positions() const { return positions_; }
   void SetPositions(std::span<const Vec3> positions);
   void SetPositionCount(size_t count);

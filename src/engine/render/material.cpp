@@ -10,7 +10,7 @@ namespace boleia {
 namespace {
 
 // In the order of Shader.
-constexpr std::array<std::string_view, 11> kShaderNames{"Mobile/Diffuse",
+constexpr std::array<std::string_view, 12> kShaderNames{"Mobile/Diffuse",
                                                         "Standard",
                                                         "Unlit",
                                                         "Cutout",
@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 11> kShaderNames{"Mobile/Diffuse",
                                                         "Transparent/Diffuse",
                                                         "Transparent/Standard",
                                                         "Transparent/Unlit",
-                                                        "Additive"};
+                                                        "Additive", "Glow"};
 
 // Each finds a property's field, const or not; null if there is none.
 auto* ColorField(auto& material, std::string_view property) {

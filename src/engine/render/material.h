@@ -26,6 +26,7 @@ enum class Shader {
   Glass,             // "Transparent/Standard": reflects even where it is clear
   UnlitTransparent,  // "Transparent/Unlit"
   Additive,          // "Additive": unlit; adds colour times opacity
+  Glow,              // "Glow": the halos of a LampGlow
 };
 
 // By the names above; any other is a scene error.
@@ -56,6 +57,7 @@ struct Material {
   // Lower is drawn first. All that is opaque comes before all that is transparent.
   int order = 0;
   bool twoSided = false;
+  bool shinesWhenWet = false;  // asphalt: mirrors the sky and lamps by the environment's wetness
   float fogScale = 1;  // under 1 lets distant hills show through the haze
   std::string name;
 

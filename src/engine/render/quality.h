@@ -21,7 +21,16 @@ struct Quality {
   int shadowMapSize = 1024;
   float shadowDistance = 60;
   float detailDistance = 1;  // scales the renderers' visible ranges
+  float viewScale = 1;       // the 3D view is drawn at no more than this share of the screen's size
+  bool fineDetail = true;    // clouds, and the ground's texture
   bool blendMipmaps = false;
+
+  bool operator==(const Quality&) const = default;
+};
+
+struct FrameStats {
+  int triangles = 0;
+  int drawCalls = 0;
 };
 
 struct QualityLevels {

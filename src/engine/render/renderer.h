@@ -18,7 +18,7 @@ class Renderer : public Component {
  public:
   // Possibly shared with other renderers. Nothing is drawn without one.
   std::shared_ptr<Material> material;
-  bool castShadows = true;  // transparent materials never do
+  bool castShadows = true;  // ground, water, decals and transparent materials never do
   bool receiveShadows = true;
   // A camera is about to draw this. A listener may render other cameras.
   Event<Camera&> willRender;

@@ -9,11 +9,11 @@
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/target.h"
+#include "engine/render/mesh.h"
 #include "engine/render/quality.h"
 
 namespace boleia {
 
-class Mesh;
 class RenderTexture;
 class Texture;
 
@@ -27,10 +27,13 @@ class GlDevice {
   void Bind(const Texture& texture, int unit = 0);
   // Attributes 0 to 3 are position, normal, uv and colour.
   void Draw(Mesh& mesh);
+  // A triangle of no size, which makes the driver compile for the present state.
+  void DrawNothing() { Draw(nothing_); }
   void Upload(Mesh& mesh);
   const GlTarget& TargetOf(const RenderTexture& texture);
 
   GlContext context;
+  FrameStats drawn;  // by Draw, since it was last cleared
 
  private:
   void Upload(const Texture& texture);
@@ -39,6 +42,7 @@ class GlDevice {
   std::filesystem::path shaderDir_;
   const Quality& quality_;
   std::map<std::string, GlProgram> programs_;
+  Mesh nothing_{{{Vertex{}}, {0, 0, 0}}};
 };
 
 }  // namespace boleia

@@ -1,0 +1,150 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace boleia {
+
+struct GlMesh {
+  explicit GlMesh(GlContext& context)
+      : array(context, GlKind::VertexArray),
+        vertices(context, GlKind::Buffer),
+        indices(context, GlKind::Buffer) {
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  }
+
+  static void Attribute(GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  }
+
+  GlObject array;
+  GlObject vertices;
+  GlObject indices;
+  GLuint vertexCount = 0;
+};
+
+struct GlTexture {
+  explicit GlTexture(GlContext& context) : id(context, GlKind::Texture) {}
+
+  GlObject id;
+  std::optional<GlTarget> target;
+  GLint filter = 0;
+  float anisotropy = 1;
+};
+
+namespace {
+
+constexpr float kAnisotropy = 4;
+
+template <class T>
+void Send(GLenum buffer, const std::vector<T>& items, GLenum usage) {
+  glBufferData(buffer, items.size() * sizeof(T), items.data(), usage);
+}
+
+template <class T>
+void SendPart(GLenum buffer, const std::vector<T>& items, size_t begin, size_t end) {
+  if (begin >= end) return;
+  glBufferSubData(buffer, begin * sizeof(T), (end - begin) * sizeof(T), &items[begin]);
+}
+
+}  // namespace
+
+GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality& quality)
+    : context(windowed), shaderDir_(std::move(shaderDir)), quality_(quality) {}
+
+const GlProgram& GlDevice::Program(const std::string& name, const std::string& defines) {
+  return programs_.try_emplace(name + defines, shaderDir_, name, defines).first->second;
+}
+
+void GlDevice::Bind(const Texture& texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!texture.gl_ || !texture.gl_->id.BelongsTo(context)) {
+    texture.gl_ = std::make_shared<GlTexture>(context);
+    texture.changed_ = true;
+  }
+  glBindTexture(GL_TEXTURE_2D, texture.gl_->id);
+  if (std::exchange(texture.changed_, false)) Upload(texture);
+  SetFilter(texture);
+}
+
+void GlDevice::Upload(const Texture& texture) {
+  const std::vector<Rgba>& pixels = texture.picture().pixels;
+  const Size size = glm::max(texture.size(), 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.empty() ? nullptr : pixels.data());
+  if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (pixels.empty()) texture.gl_->target.emplace(context, size, 0, texture.gl_->id);
+}
+
+void GlDevice::SetFilter(const Texture& texture) {
+  const TextureOptions& options = texture.options;
+  const GLint mipmapped =
+      quality_.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  const GLint filter = options.mipmaps ? mipmapped : GL_LINEAR;
+  if (std::exchange(texture.gl_->filter, filter) != filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  }
+  const Anisotropy needs = options.anisotropic ? Anisotropy::PerTexture : Anisotropy::Forced;
+  const float anisotropy = options.mipmaps && quality_.anisotropy >= needs
+                               ? std::min(kAnisotropy, context.maxAnisotropy)
+                               : 1;
+  if (std::exchange(texture.gl_->anisotropy, anisotropy) != anisotropy) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+  }
+}
+
+const GlTarget& GlDevice::TargetOf(const RenderTexture& texture) {
+  Bind(texture);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return *texture.gl_->target;
+}
+
+void GlDevice::Upload(Mesh& mesh) {
+  if (!mesh.gl_ || !mesh.gl_->array.BelongsTo(context)) {
+    mesh.gl_ = std::make_shared<GlMesh>(context);
+    mesh.allChanged_ = true;
+  }
+  glBindVertexArray(mesh.gl_->array);
+  const Mesh::Changed vertices = std::exchange(mesh.changedVertices_, {});
+  const Mesh::Changed indices = std::exchange(mesh.changedIndices_, {});
+  if (mesh.allChanged_ || vertices.end > 0) glBindBuffer(GL_ARRAY_BUFFER, mesh.gl_->vertices);
+  if (!std::exchange(mesh.allChanged_, false)) {
+    SendPart(GL_ARRAY_BUFFER, mesh.data_.vertices, vertices.begin, vertices.end);
+    SendPart(GL_ELEMENT_ARRAY_BUFFER, mesh.data_.indices, indices.begin, indices.end);
+    return;
+  }
+  const GLenum usage = mesh.Version() > 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  Send(GL_ARRAY_BUFFER, mesh.data_.vertices, usage);
+  Send(GL_ELEMENT_ARRAY_BUFFER, mesh.data_.indices, usage);
+  mesh.gl_->vertexCount = mesh.data_.vertices.size();
+  mesh.uploadedTriangles_ = mesh.data_.TriangleCount();
+  if (mesh.usage_ == Mesh::Usage::DrawOnly) {
+    mesh.bounds();
+    mesh.data_ = {};
+  }
+}
+
+void GlDevice::Draw(Mesh& mesh) {
+  Upload(mesh);
+  const int triangles = static_cast<int>(mesh.uploadedTriangles_);
+  if (triangles == 0) return;
+  glDrawRangeElements(GL_TRIANGLES, 0, mesh.gl_->vertexCount - 1, triangles * 3, GL_UNSIGNED_INT,
+                      nullptr);
+  drawn.triangles += triangles;
+  ++drawn.drawCalls;
+}
+
+}  // namespace boleia

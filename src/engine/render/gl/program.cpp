@@ -1,0 +1,66 @@
+#include "engine/render/gl/program.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace boleia {
+namespace {
+
+constexpr std::string_view kPreamble =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+
+std::string ReadSource(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  if (!stream) throw std::runtime_error(fmt::format("Can't read {}", file.string()));
+  constexpr std::string_view kInclude = "#include \"";
+  std::string source = "#line 1\n";
+  int number = 1;
+  for (std::string line; std::getline(stream, line); ++number) {
+    if (line.starts_with(kInclude)) {
+      const std::string name = line.substr(kInclude.size(), line.rfind('"') - kInclude.size());
+      line = fmt::format("{}#line {}", ReadSource(file.parent_path() / name), number + 1);
+    }
+    source += line + '\n';
+  }
+  return source;
+}
+
+void Check(GLuint id, GLenum status, auto getValue, auto getLog, const std::string& what) {
+  GLint good = 0;
+  getValue(id, status, &good);
+  if (good) return;
+  char message[2048]{};
+  getLog(id, sizeof message, nullptr, message);
+  throw std::runtime_error(fmt::format("{}: {}", what, message));
+}
+
+void Attach(GLuint program, GLenum stage, const std::filesystem::path& file,
+            const std::string& defines) {
+  const std::string source = fmt::format("{}{}\n{}", kPreamble, defines, ReadSource(file));
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file.string());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const std::filesystem::path& folder, const std::string& name,
+                     const std::string& defines)
+    : id_(glCreateProgram()) {
+  Attach(id_, GL_VERTEX_SHADER, folder / (name + ".vert"), defines);
+  Attach(id_, GL_FRAGMENT_SHADER, folder / (name + ".frag"), defines);
+  glLinkProgram(id_);
+  Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, (folder / name).string());
+}
+
+}  // namespace boleia

@@ -1,0 +1,102 @@
+#include "engine/render/painter.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/uniform.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+
+namespace boleia {
+namespace {
+
+// Shaders get the time wrapped, to keep its precision; what they move repeats within this.
+constexpr double kTimeWrap = 10000;
+
+void BeginViewport(const Camera& camera, Surface surface) {
+  BindFramebuffer(surface.framebuffer, surface.size);
+  const Viewport& viewport = camera.viewport;
+  const Size low = glm::round(viewport.origin * Vec2(surface.size));
+  const Size size = Size(glm::round((viewport.origin + viewport.size) * Vec2(surface.size))) - low;
+  glViewport(low.x, low.y, size.x, size.y);
+  glScissor(low.x, low.y, size.x, size.y);
+  Switch(GL_SCISSOR_TEST, viewport != Viewport{});
+  if (camera.clear != Camera::Clear::Nothing) {
+    const Color& color = camera.background;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+Painter::Painter(Engine& engine, GlDevice& device)
+    : engine_(engine),
+      graphics_(engine.graphics),
+      device_(device),
+      viewBlock_(device.context, GlKind::Buffer),
+      shadows_(device, graphics_.quality),
+      surfaces_(device, graphics_.quality),
+      sky_(device, graphics_.quality) {}
+
+Shadows Painter::ShadowsFor(const Camera& camera, const Lighting& lighting) const {
+  const bool wanted = camera.shadows && !camera.orthographic && !camera.target;
+  if (!wanted || !lighting.Sun() || lighting.Sun()->intensity <= 0) return Shadows::None;
+  return std::min(lighting.Sun()->shadows, graphics_.quality.shadows);
+}
+
+void Painter::SendUniforms(const ViewUniforms& uniforms) {
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void Painter::Draw(Camera& camera, Surface surface) {
+  RenderWorld& world = graphics_.world();
+  const View view(camera, graphics_.quality.detailDistance);
+  DrawQueue queue(world, view, view.frustum);
+  queue.Announce(camera, world.frame);
+
+  Lighting lighting(graphics_, view);
+  const SurfacePass::Conditions conditions{
+      view, lighting, ShadowsFor(camera, lighting), graphics_.environment.wetness,
+      static_cast<float>(std::fmod(engine_.time.now, kTimeWrap))};
+  if (conditions.shadows != Shadows::None) {
+    shadows_.Draw(world, view, lighting, SurfacePass::kShadowUnit);
+  }
+  queue.Prepare();
+  BeginViewport(camera, surface);
+  SendUniforms(lighting.uniforms);
+  surfaces_.Draw(queue.Opaque(), conditions);
+  if (camera.clear == Camera::Clear::Sky) {
+    sky_.Draw(camera.sky.value_or(graphics_.environment.sky), view, conditions.seconds);
+  }
+  surfaces_.Draw(queue.Transparent(), conditions);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Painter::WarmUp(Surface surface) {
+  const Quality& quality = graphics_.quality;
+  if (std::exchange(rehearsedAt_, quality) != quality) surfaces_.ForgetRehearsals();
+  Shadows shadows = Shadows::None;
+  bool lamps = false;
+  for (const Light* light : engine_.scene.FindAll<Light>(Search::IncludeInactive)) {
+    const bool sun = light->type == LightType::Directional;
+    if (sun) shadows = std::max(shadows, std::min(light->shadows, quality.shadows));
+    lamps |= !sun;
+  }
+  shadows == Shadows::None ? shadows_.Release() : shadows_.Bind(SurfacePass::kShadowUnit);
+
+  BindFramebuffer(surface.framebuffer, surface.size);
+  SendUniforms({});
+  for (Renderer* renderer : engine_.scene.FindAll<Renderer>(Search::IncludeInactive)) {
+    if (renderer->material) surfaces_.Rehearse(*renderer->material, shadows, lamps);
+    const auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+    if (meshRenderer && meshRenderer->mesh()) device_.Upload(*meshRenderer->mesh());
+  }
+  const auto showsSky = [](const Camera* camera) { return camera->clear == Camera::Clear::Sky; };
+  if (std::ranges::any_of(graphics_.world().cameras, showsSky)) sky_.Rehearse();
+}
+
+}  // namespace boleia

@@ -1,0 +1,195 @@
+#include "engine/render/surface_pass.h"
+
+#include <fmt/core.h>
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/uniform.h"
+#include "engine/render/mesh.h"
+#include "engine/render/noise_textures.h"
+#include "engine/render/renderer.h"
+
+namespace boleia {
+namespace {
+
+enum Feature : uint32_t {
+  kLit = 1 << 0,
+  kShiny = 1 << 1,
+  kTextured = 1 << 2,
+  kBlended = 1 << 3,
+  kAdditive = 1 << 4,
+  kCutout = 1 << 5,
+  kGround = 1 << 6,
+  kWater = 1 << 7,
+  kMirror = 1 << 8,
+  kGlow = 1 << 9,
+};
+constexpr const char* kFeatureNames[]{"LIT",    "SHINY",  "TEXTURED", "BLENDED", "ADDITIVE",
+                                      "CUTOUT", "GROUND", "WATER",    "MIRROR",  "GLOW"};
+
+// In the order of Shader.
+constexpr uint32_t kShaderFeatures[]{kLit,
+                                     kLit | kShiny,
+                                     0,
+                                     kLit | kCutout,
+                                     kLit | kGround,
+                                     kLit | kShiny | kWater,
+                                     kMirror,
+                                     kLit | kBlended,
+                                     kLit | kShiny | kBlended,
+                                     kBlended,
+                                     kBlended | kAdditive,
+                                     kBlended | kAdditive | kGlow};
+
+// Repeats a metre of the built-in textures.
+constexpr float kMottleTiling = 1 / 36.0f, kRippleTiling = 1 / 28.0f;
+
+uint32_t FeaturesOf(const Material& material) {
+  return kShaderFeatures[static_cast<int>(material.shader)];
+}
+
+// How much of the vertex colour, of nothing and of the vertex alpha make up the mask.
+Vec4 MaskWeights(EmissionMask mask) {
+  if (mask == EmissionMask::VertexColor) return {1, 0, 0, 0};
+  return {0, 1, mask == EmissionMask::ClearVertices ? -1 : 0, 0};
+}
+
+Vec4 Tiling(const Material& material, Vec3 eye) {
+  if (!(FeaturesOf(material) & (kGround | kWater))) return {material.tiling, material.offset};
+  Vec2 tiling = material.texture ? material.tiling : Vec2(kMottleTiling);
+  if (material.shader == Shader::Water) tiling = Vec2(kRippleTiling);
+  return {tiling, glm::fract(Flat(eye) * tiling + material.offset)};
+}
+
+// Turns normals as the model turns its faces, whatever its scale.
+glm::mat3 NormalMatrix(const DrawItem& item) {
+  const Vec3 x = item.model[0], y = item.model[1], z = item.model[2];
+  return glm::mat3(Cross(y, z), Cross(z, x), Cross(x, y)) * (item.Mirrored() ? -1.0f : 1.0f);
+}
+
+}  // namespace
+
+const Texture* SurfacePass::TextureFor(const Material& material) {
+  switch (material.shader) {
+    case Shader::Mirror:
+      return material.reflectionTexture.get();
+    case Shader::Water:
+      return ripples_ ? &*ripples_ : &ripples_.emplace(RipplePicture());
+    case Shader::Ground:
+      if (!quality_.fineDetail) return nullptr;
+      if (material.texture) return material.texture.get();
+      return mottle_ ? &*mottle_ : &mottle_.emplace(MottlePicture());
+    default:
+      return material.texture.get();
+  }
+}
+
+SurfacePass::Variant SurfacePass::VariantFor(const Material& material, bool wet, int lamps,
+                                             Shadows shadows) {
+  Variant variant{FeaturesOf(material)};
+  if (TextureFor(material)) variant.features |= kTextured;
+  if (!(variant.features & kLit)) return variant;
+  if (wet && material.shinesWhenWet) variant.features |= kShiny;
+  // Loops of a fixed length are far quicker in a shader; the spare lamps are dark.
+  variant.lamps = lamps == 0 ? 0 : std::min(quality_.pixelLights, kMostLamps);
+  if (!(variant.features & kBlended)) variant.shadows = shadows;
+  return variant;
+}
+
+const SurfacePass::Program& SurfacePass::ProgramFor(Variant variant) {
+  if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
+  std::string defines = fmt::format("#define LAMPS {}\n#define SHADOWS {}\n", variant.lamps,
+                                    static_cast<int>(variant.shadows));
+  for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+    defines += fmt::format("#define {} {}\n", kFeatureNames[bit], variant.features >> bit & 1);
+  }
+  const GlProgram& gl = device_.Program("surface", defines);
+  gl.Use();
+  glUniform1i(gl.Uniform("uShadowMap"), kShadowUnit);
+  return programs_[variant] = {&gl,
+                               gl.Uniform("uModel"),
+                               gl.Uniform("uNormalMatrix"),
+                               gl.Uniform("uColor"),
+                               gl.Uniform("uEmission"),
+                               gl.Uniform("uEmissionMask"),
+                               gl.Uniform("uTiling"),
+                               gl.Uniform("uFinish"),
+                               gl.Uniform("uLamps")};
+}
+
+void SurfacePass::SetState(const Material& material) {
+  const bool transparent = IsTransparent(material.shader);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(!transparent);
+  Switch(GL_BLEND, transparent);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Switch(GL_CULL_FACE, !material.twoSided);
+  Switch(GL_POLYGON_OFFSET_FILL, material.depthOffset != 0);
+  glPolygonOffset(-0.5f * material.depthOffset, -4.0f * material.depthOffset);
+  if (const Texture* texture = TextureFor(material)) device_.Bind(*texture);
+}
+
+void SurfacePass::SetMaterial(const Program& program, const Material& material,
+                              const Conditions& conditions) {
+  const bool soaks = material.shinesWhenWet || material.shader == Shader::Ground;
+  const float wetness = soaks ? conditions.wetness : 0;
+  float glossiness = material.glossiness;
+  if (!(FeaturesOf(material) & kShiny)) glossiness = 0.8f * wetness;
+  if (material.shader == Shader::Water) glossiness = 0.85f;
+  const float highlight = std::exp2(2 + 7 * glossiness);
+  SetUniform(program.color, material.color * (1 - 0.25f * wetness));
+  SetUniform(program.emission, Vec4(Rgb(material.emission), material.fogScale));
+  SetUniform(program.emissionMask, MaskWeights(material.emissionMask));
+  SetUniform(program.tiling, Tiling(material, conditions.view.eye.position));
+  SetUniform(program.finish, Vec4(material.metallic, glossiness, highlight, conditions.seconds));
+}
+
+void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& conditions) {
+  const Material* lastMaterial = nullptr;
+  const Program* lastProgram = nullptr;
+  for (const DrawItem& item : items) {
+    const Material& material = *item.material;
+    LampSet lamps{};
+    const bool shaded = item.renderer->receiveShadows && item.distance < quality_.shadowDistance;
+    const Variant variant =
+        VariantFor(material, conditions.wetness > 0, conditions.lighting.LampsOn(item, lamps),
+                   shaded ? conditions.shadows : Shadows::None);
+    const Program& program = ProgramFor(variant);
+    if (&program != lastProgram || &material != lastMaterial) {
+      program.gl->Use();
+      SetState(material);
+      SetMaterial(program, material, conditions);
+    }
+    lastProgram = &program;
+    lastMaterial = &material;
+
+    SetUniform(program.model, item.model);
+    SetUniform(program.normalMatrix, NormalMatrix(item));
+    if (variant.lamps > 0) glUniform4fv(program.lamps, variant.lamps * 3, &lamps[0].place.x);
+    glFrontFace(item.Mirrored() == conditions.view.camera.invertCulling ? GL_CW : GL_CCW);
+    device_.Draw(*item.mesh);
+  }
+}
+
+void SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps) {
+  const Texture* texture = TextureFor(material);
+  if (texture) device_.Bind(*texture);
+  const TextureOptions options = texture ? texture->options : TextureOptions{};
+  const uint32_t state = options.repeat | options.mipmaps << 1 | options.anisotropic << 2 |
+                         (material.depthOffset != 0) << 3;
+  for (const bool wet : {false, true}) {
+    for (const bool lit : {false, lamps}) {
+      for (const Shadows shade : {Shadows::None, shadows}) {
+        const Variant variant = VariantFor(material, wet, lit, shade);
+        if (!rehearsed_.emplace(variant, state).second) continue;
+        ProgramFor(variant).gl->Use();
+        SetState(material);
+        device_.DrawNothing();
+      }
+    }
+  }
+}
+
+}  // namespace boleia

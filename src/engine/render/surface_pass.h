@@ -1,0 +1,63 @@
+// Draws meshes with their materials. Each gets the variant of the surface shader that does no more
+// than it needs. Private to the renderer.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace boleia {
+
+class SurfacePass {
+ public:
+  static constexpr int kShadowUnit = 1;
+
+  struct Conditions {
+    const View& view;
+    const Lighting& lighting;
+    Shadows shadows;
+    float wetness;
+    float seconds;
+  };
+
+  SurfacePass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
+
+  void Draw(std::span<const DrawItem> items, const Conditions& conditions);
+  // Draws nothing in every way that this material may be drawn. Drivers compile for the state of a
+  // draw, so linking the program is not enough.
+  void Rehearse(const Material& material, Shadows shadows, bool lamps);
+  // After a change of quality.
+  void ForgetRehearsals() { rehearsed_.clear(); }
+
+ private:
+  struct Variant {
+    uint32_t features = 0;
+    int lamps = 0;
+    Shadows shadows = Shadows::None;
+
+    auto operator<=>(const Variant&) const = default;
+  };
+  struct Program {
+    const GlProgram* gl;
+    GLint model, normalMatrix, color, emission, emissionMask, tiling, finish, lamps;
+  };
+
+  Variant VariantFor(const Material& material, bool wet, int lamps, Shadows shadows);
+  const Program& ProgramFor(Variant variant);
+  const Texture* TextureFor(const Material& material);
+  void SetState(const Material& material);
+  void SetMaterial(const Program& program, const Material& material, const Conditions& conditions);
+
+  GlDevice& device_;
+  const Quality& quality_;
+  std::map<Variant, Program> programs_;
+  std::set<std::pair<Variant, uint32_t>> rehearsed_;
+  std::optional<Texture> mottle_;
+  std::optional<Texture> ripples_;
+};
+
+}  // namespace boleia
