@@ -1,0 +1,143 @@
+#include "engine/render/light.h"
+#include "engine/render/reflection_probe.h"
+#include "engine/render/texture.h"
+#include "render/studio.h"
+
+namespace boleia {
+namespace {
+
+using Surfaces = Studio;
+
+TEST_F(Surfaces, EachShaderCombinesWithWhatIsBehindIt) {
+  AddSquare({0, 0, 6}, 4, {.color = kBlue});
+  MeshRenderer& front = AddSquare({0, 0, 5}, 4, {});
+  const Color halfRed = kRed.WithAlpha(0.5f);
+  const auto grey = MakeTexture(Picture(4, 4, kWhite * 0.5f));
+  const std::pair<Material, Color> cases[]{
+      {{.color = halfRed}, kRed},
+      {{.color = kRed, .texture = grey}, kRed * 0.5f},
+      {{.color = kRed, .emission = kGreen}, {1, 1, 0}},
+      {{.color = kRed, .emission = kGreen, .emissionMask = EmissionMask::ClearVertices}, kRed},
+      {{.shader = Shader::Standard, .color = kRed, .glossiness = 0}, kRed},
+      {{.shader = Shader::Ground, .color = kRed, .texture = grey}, kRed},
+      {{.shader = Shader::Cutout, .color = kRed.WithAlpha(0.4f)}, kBlue},
+      {{.shader = Shader::Cutout, .color = kRed.WithAlpha(0.6f)}, kRed},
+      {{.shader = Shader::Transparent, .color = halfRed}, {0.5f, 0, 0.5f}},
+      {{.shader = Shader::UnlitTransparent, .color = halfRed}, {0.5f, 0, 0.5f}},
+      {{.shader = Shader::Additive, .color = halfRed}, {0.5f, 0, 1}},
+  };
+  for (const auto& [material, expected] : cases) {
+    *front.material = material;
+    EXPECT_THAT(ShootCentre(), Is(expected)) << ShaderName(material.shader);
+  }
+}
+
+TEST_F(Surfaces, EveryShaderDrawsAtEveryQualityLevel) {
+  AddSun(engine.scene);
+  engine.scene.Add("Lamp").Add<Light>();
+  MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.color = kRed});
+  for (int level = 0; level < std::ssize(graphics.Levels()); ++level) {
+    graphics.SetQualityLevel(level);
+    EXPECT_THAT(ShootCentre(), Is(kRed)) << level;
+  }
+  for (const Shader shader : {Shader::Standard, Shader::Ground, Shader::Water, Shader::Mirror}) {
+    square.material->shader = shader;
+    EXPECT_GT(ShootCentre().r, 0.8f) << ShaderName(shader);
+  }
+}
+
+TEST_F(Surfaces, OwnMaterialLeavesTheSharedOneAlone) {
+  MeshRenderer& left = AddSquare({-2, 0, 5}, 2, {.color = kRed});
+  MeshRenderer& right = AddSquare({2, 0, 5}, 2, {});
+  right.material = left.material;
+  right.OwnMaterial().SetColor("_Color", kGreen);
+  Shoot();
+  EXPECT_THAT(At({-2, 0, 5}), Is(kRed));
+  EXPECT_THAT(At({2, 0, 5}), Is(kGreen));
+}
+
+TEST_F(Surfaces, OnlyFrontsShowEvenWhenMirrored) {
+  MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.color = kRed});
+  square.object().SetLocalScale({-1, 1, 1});
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+  square.object().Rotate({0, 180, 0});
+  EXPECT_THAT(ShootCentre(), Is(kBlack));
+  square.material->twoSided = true;
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+}
+
+TEST_F(Surfaces, ADecalWinsInItsPlaneFarFromTheOrigin) {
+  camera.object().SetPosition({3000, 0, 3000});
+  AddSquare({3000, 0, 3300}, 100, {.color = kRed, .depthOffset = 1});
+  AddSquare({3000, 0, 3300}, 400, {.color = kBlue});
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+}
+
+TEST_F(Surfaces, MeshesChangeWholeOrInPart) {
+  Mesh& mesh = *AddSquare({0, 0, 5}, 4, {.color = kRed}).mesh();
+  Shoot();
+  mesh.SetTriangle(1, 0, 0, 0);
+  mesh.SetVertex(1, {{-4, 4, 0}, -kForward});
+  Shoot();
+  EXPECT_THAT(At({1, -1, 5}), Is(kBlack));
+  EXPECT_THAT(At({-3, 3, 5}), Is(kRed));
+  mesh.Edit() = Square(9);
+  Shoot();
+  EXPECT_THAT(At({4, -4, 5}), Is(kRed));
+}
+
+TEST_F(Surfaces, FogThickensWithDistance) {
+  graphics.environment.fog = {.color = kBlue, .density = std::log(2.0f) / 100};
+  MeshRenderer& square = AddSquare({0, 0, 100}, 10, {.color = kRed});
+  EXPECT_THAT(ShootCentre(), Is(Color{0.5f, 0, 0.5f}));
+  square.object().SetPosition({0, 0, 200});
+  EXPECT_THAT(ShootCentre(), Is(Color{0.25f, 0, 0.75f}));
+}
+
+TEST_F(Surfaces, LampsLightOnlyWithinRangeConeAndLayers) {
+  graphics.environment.ambient = kBlack;
+  AddSquare({0, 0, 5}, 10, {});
+  Light& lamp = engine.scene.Add("Lamp").Add<Light>(LightType::Spot);
+  lamp.range = 20;
+  EXPECT_GT(ShootCentre().r, 0.4f);
+  EXPECT_THAT(At({3, 0, 5}), Is(kBlack));
+  lamp.type = LightType::Point;
+  Shoot();
+  EXPECT_GT(At({3, 0, 5}).r, 0.3f);
+  lamp.layers = LayerBit(9);
+  EXPECT_THAT(ShootCentre(), Is(kBlack));
+  lamp.layers = kAllLayers;
+  lamp.range = 4.9f;
+  EXPECT_THAT(ShootCentre(), Is(kBlack));
+}
+
+TEST_F(Surfaces, TheSunCastsShadowsWhereAllowed) {
+  graphics.environment.ambient = kBlack;
+  Light& sun = engine.scene.Add("Sun", {}, Euler(0, 45, 0)).Add<Light>(LightType::Directional);
+  sun.shadows = Shadows::Soft;
+  AddSquare({0, 0, 10}, 20, {});
+  MeshRenderer& caster = AddSquare({-4, 0, 6}, 2, {});
+  const Color lit = kWhite * 0.707f;
+  EXPECT_THAT(ShootCentre(), Is(lit));
+  for (const Shadows shadows : {Shadows::Hard, Shadows::Soft}) {
+    graphics.quality.shadows = shadows;
+    EXPECT_THAT(ShootCentre(), Is(kBlack));
+    EXPECT_THAT(At({3, 0, 10}), Is(lit));
+  }
+  caster.castShadows = false;
+  EXPECT_THAT(ShootCentre(), Is(lit));
+}
+
+TEST_F(Surfaces, MetalAndWetAsphaltReflectTheProbe) {
+  engine.scene.Add("Probe").Add<ReflectionProbe>().horizon = kGreen;
+  MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.shader = Shader::Standard, .metallic = 1});
+  const Color metal = ShootCentre();
+  EXPECT_GT(metal.g, metal.r + 0.4f);
+  *square.material = {.color = kBlack, .shinesWhenWet = true};
+  EXPECT_THAT(ShootCentre(), Is(kBlack));
+  graphics.environment.wetness = 1;
+  EXPECT_GT(ShootCentre().g, 0.04f);
+}
+
+}  // namespace
+}  // namespace boleia
