@@ -90,9 +90,10 @@ TEST_F(Cameras, SeeLinesGlowsAndParticles) {
   line.cornerVertices = 2;
   line.SetPositions(std::vector<Vec3>{{-4, 3, 5}, {4, 3, 5}, {4, 0, 5}});
   engine.scene.Add("Glow", {-3, -3, 5}).Add<LampGlow>(kRed, 2.0f);
-  ParticleSystem& smoke = engine.scene.Add("Smoke", {0, 0, 5})
-                              .Add<ParticleSystem>(ParticleSettings{
-                                  .lifetime = 1, .startColor = kBlue, .variation = 0, .coneAngle = 0});
+  ParticleSystem& smoke =
+      engine.scene.Add("Smoke", {0, 0, 5})
+          .Add<ParticleSystem>(
+              ParticleSettings{.lifetime = 1, .startColor = kBlue, .variation = 0, .coneAngle = 0});
   engine.Run(3);
   EXPECT_NEAR(smoke.ParticleCount(), 10, 1);
   EXPECT_GT(ShootCentre().b, 0.7f);

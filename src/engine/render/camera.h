@@ -37,7 +37,7 @@ class Camera : public Component {
   std::optional<Sky> sky;                 // otherwise the environment's
   std::shared_ptr<RenderTexture> target;  // otherwise the screen
   int frameInterval = 1;                  // with a target: drawn every so many frames
-  bool shadows = true;  // never with a target
+  bool shadows = true;                    // never with a target
   float detailScale = 1;  // of the renderers' visible ranges: under 1 for a small mirror
 
   // For reflections. View space is like an object's own: x right, y up, z ahead.

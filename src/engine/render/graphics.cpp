@@ -68,8 +68,8 @@ std::vector<Ref<Camera>> Graphics::CamerasDue() {
   int64_t turn = world_->frame;  // counts on, so that slow cameras don't all share a frame
   for (Camera* camera : world_->cameras) {
     const int interval = camera->target ? camera->frameInterval : 1;
-    const bool rests = interval > 1 && turn++ % interval != 0 &&
-                       camera->drawnAt_ > engine_.time.frame - interval;
+    const bool rests =
+        interval > 1 && turn++ % interval != 0 && camera->drawnAt_ > engine_.time.frame - interval;
     const auto same = [&](const Ref<Camera>& other) { return &*other == camera; };
     if (!rests && std::ranges::none_of(due, same)) due.emplace_back(*camera);
   }

@@ -15,7 +15,8 @@ class LampGlow : public Renderer {
   bool directional = false;
 
   // `size` is metres across; the points are the object's own.
-  explicit LampGlow(Color color = kWhite, float size = 1, const std::vector<Vec3>& points = {Vec3(0)});
+  explicit LampGlow(Color color = kWhite, float size = 1,
+                    const std::vector<Vec3>& points = {Vec3(0)});
 
   Bounds WorldBounds() const override;
 

@@ -17,10 +17,10 @@ class Light : public Component {
   LightType type;
   Color color = kWhite;
   float intensity = 1;
-  float range = 10;      // of a lamp, metres
-  float spotAngle = 30;  // the whole cone, degrees
+  float range = 10;                                    // of a lamp, metres
+  float spotAngle = 30;                                // the whole cone, degrees
   LightRenderMode renderMode = LightRenderMode::Auto;  // its rank where lamps compete
-  Shadows shadows = Shadows::None;  // as far as the quality settings allow
+  Shadows shadows = Shadows::None;                     // as far as the quality settings allow
   float shadowStrength = 1;
   LayerMask layers = kAllLayers;  // what a lamp lights
 

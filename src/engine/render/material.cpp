@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 12> kShaderNames{"Mobile/Diffuse",
                                                         "Transparent/Diffuse",
                                                         "Transparent/Standard",
                                                         "Transparent/Unlit",
-                                                        "Additive", "Glow"};
+                                                        "Additive",
+                                                        "Glow"};
 
 // Each finds a property's field, const or not; null if there is none.
 auto* ColorField(auto& material, std::string_view property) {

@@ -58,7 +58,7 @@ struct Material {
   int order = 0;
   bool twoSided = false;
   bool shinesWhenWet = false;  // asphalt: mirrors the sky and lamps by the environment's wetness
-  float fogScale = 1;  // under 1 lets distant hills show through the haze
+  float fogScale = 1;          // under 1 lets distant hills show through the haze
   std::string name;
 
   // Properties by name. A float or texture that no shader reads is simply kept.

@@ -29,18 +29,11 @@ constexpr const char* kFeatureNames[]{"LIT",    "SHINY",  "TEXTURED", "BLENDED",
                                       "CUTOUT", "GROUND", "WATER",    "MIRROR",  "GLOW"};
 
 // In the order of Shader.
-constexpr uint32_t kShaderFeatures[]{kLit,
-                                     kLit | kShiny,
-                                     0,
-                                     kLit | kCutout,
-                                     kLit | kGround,
-                                     kLit | kShiny | kWater,
-                                     kMirror,
-                                     kLit | kBlended,
-                                     kLit | kShiny | kBlended,
-                                     kBlended,
-                                     kBlended | kAdditive,
-                                     kBlended | kAdditive | kGlow};
+constexpr uint32_t kShaderFeatures[]{
+    kLit,           kLit | kShiny,        0,
+    kLit | kCutout, kLit | kGround,       kLit | kShiny | kWater,
+    kMirror,        kLit | kBlended,      kLit | kShiny | kBlended,
+    kBlended,       kBlended | kAdditive, kBlended | kAdditive | kGlow};
 
 // Repeats a metre of the built-in textures.
 constexpr float kMottleTiling = 1 / 36.0f, kRippleTiling = 1 / 28.0f;
