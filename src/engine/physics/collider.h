@@ -5,6 +5,8 @@
 // body's. Collisions need a dynamic body on one side. A trigger notices solids and other triggers,
 // but not triangle meshes or terrain, and one of the pair must have a body or have been moved.
 // Every enter has its exit, also when either is disabled; if one is destroyed, the other hears.
+// A kinematic body that listens for collisions hears of each a step before it pushes back (the
+// impulse is zero), which is its chance to turn dynamic.
 #pragma once
 
 #include <memory>

@@ -78,6 +78,7 @@ class WheelCollider final : public Component {
   void OnMoved() override;
 
  private:
+  friend struct Wheel;
   std::unique_ptr<Wheel> wheel_;
 };
 
