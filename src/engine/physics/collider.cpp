@@ -18,7 +18,8 @@ constexpr float kHullMargin = 0.01f;
 
 Geometry Hull(const MeshData& mesh, Vec3 scale) {
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vertex& vertex : mesh.vertices) hull->addPoint(ToBullet(vertex.position * scale), false);
+  for (const Vertex& vertex : mesh.vertices)
+    hull->addPoint(ToBullet(vertex.position * scale), false);
   hull->optimizeConvexHull();
   hull->setMargin(kHullMargin);
   hull->recalcLocalAabb();

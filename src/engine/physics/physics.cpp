@@ -52,7 +52,8 @@ std::optional<RayHit> Physics::Linecast(Vec3 from, Vec3 to, const QueryFilter& f
 std::optional<RayHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
                                           const QueryFilter& filter) {
   const Sweep sweep{origin, Normalized(direction), distance, radius};
-  if (sweep.direction == Vec3(0) || !IsFinite(origin + sweep.direction) || !(distance > 0)) return {};
+  if (sweep.direction == Vec3(0) || !IsFinite(origin + sweep.direction) || !(distance > 0))
+    return {};
   world_->Sync();
   return world_->index.Cast(sweep, [&](const Shape& shape) { return Passes(shape, filter); });
 }

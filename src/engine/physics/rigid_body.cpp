@@ -68,7 +68,8 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
   if (Checked(torque) == Vec3(0) || isKinematic) return;
   Body& body = Current(*this);
   const Quat rotation = body.pose.rotation;
-  if (IgnoresMass(mode)) torque = rotation * (body.gyration * (Inverse(rotation) * torque)) * body.mass;
+  if (IgnoresMass(mode))
+    torque = rotation * (body.gyration * (Inverse(rotation) * torque)) * body.mass;
   if (IsInstant(mode)) {
     body.spin += body.SpinFrom(torque);
   } else {

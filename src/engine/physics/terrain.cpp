@@ -32,7 +32,8 @@ float Terrain::HeightAt(Vec3 point) const {
 
 std::span<const uint8_t> Terrain::WeightsAt(Vec3 point) const {
   const Vec2 map(data_->alphaSize);
-  const Size texel(glm::clamp(Flat(point - object().Position()) / data_->size * map, Vec2(-1), map));
+  const Size texel(
+      glm::clamp(Flat(point - object().Position()) / data_->size * map, Vec2(-1), map));
   return data_->Weights(texel.x, texel.y);
 }
 

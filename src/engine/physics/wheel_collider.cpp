@@ -24,11 +24,13 @@ WheelHit WheelCollider::GroundHit() const {
   const Pose& mount = object().WorldPose();
   WheelHit hit = wheel_->hit;
   hit.point = mount * hit.point;
-  for (Vec3* axis : {&hit.normal, &hit.forwardDir, &hit.sidewaysDir}) *axis = mount.rotation * *axis;
+  for (Vec3* axis : {&hit.normal, &hit.forwardDir, &hit.sidewaysDir})
+    *axis = mount.rotation * *axis;
   return hit;
 }
 
 float WheelCollider::Rpm() const { return wheel_->spin * 60 / (2 * kPi); }
+void WheelCollider::SetRpm(float rpm) { wheel_->spin = rpm * 2 * kPi / 60; }
 
 float WheelCollider::SprungMass() const {
   PhysicsWorld& world = PhysicsWorld::Of(*this);

@@ -64,6 +64,7 @@ class WheelCollider final : public Component {
   bool IsGrounded() const;
   WheelHit GroundHit() const;
   float Rpm() const;
+  void SetRpm(float rpm);
   // The share of the body's mass that rests on this wheel.
   float SprungMass() const;
   // Of the hub, steered and rolled; smooth between steps.

@@ -53,7 +53,8 @@ void Body::MeasureShapes() {
   Bounds whole;
   for (const Shape* shape : shapes) {
     if (shape->IsTrigger()) continue;
-    const Bounds box = BoundsOf(*shape->Form(), ToBullet(shape->local * Pose{shape->geometry.offset}));
+    const Bounds box =
+        BoundsOf(*shape->Form(), ToBullet(shape->local * Pose{shape->geometry.offset}));
     const Vec3 size = glm::max(box.Extent(), 0.01f);
     const float share = size.x * size.y * size.z;
     volume += share;
@@ -95,7 +96,8 @@ void Body::MeasureMotion(float seconds) {
   velocity = spin = {};
   if (still || IsJump(stepped, pose)) return;
   spin = TurnBetween(stepped.rotation, pose.rotation) / seconds;
-  velocity = (pose.position - stepped.position) / seconds + Cross(spin, pose.rotation * localCentre);
+  velocity =
+      (pose.position - stepped.position) / seconds + Cross(spin, pose.rotation * localCentre);
 }
 
 void Body::WriteRigid(Vec3 gravity, float seconds) {

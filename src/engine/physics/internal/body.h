@@ -55,9 +55,9 @@ struct Body {
   float mass = 0;
   bool reshaped = true;
   bool refitted = false;  // its contacts no longer hold: it changed kind, or its centre moved
-  Vec3 middle;           // of the solid shapes, in the body's space
-  Vec3 gyration{1};      // inertia for each kilogram, m²
-  float thickness = 0;   // the least extent of the solid shapes
+  Vec3 middle;            // of the solid shapes, in the body's space
+  Vec3 gyration{1};       // inertia for each kilogram, m²
+  float thickness = 0;    // the least extent of the solid shapes
   Vec3 localCentre;
   Vec3 inverseInertia;
 
@@ -69,9 +69,9 @@ struct Body {
   Vec3 torque;
   float rested = 0;  // seconds
 
-  Pose previous;  // where the drawn motion starts
-  Pose stepped;   // at the end of the last step
-  Pose shown;     // the object's, as it was last written or read
+  Pose previous;         // where the drawn motion starts
+  Pose stepped;          // at the end of the last step
+  Pose shown;            // the object's, as it was last written or read
   bool moved = false;    // the object was, and not by the simulation
   bool steered = false;  // moved in a step, and so worth drawing between steps
 

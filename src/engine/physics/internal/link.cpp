@@ -3,7 +3,7 @@
 namespace boleia {
 namespace {
 
-constexpr float kRecovery = 0.3f;     // of the error, each step
+constexpr float kRecovery = 0.3f;      // of the error, each step
 constexpr float kFastestRecovery = 2;  // m/s or rad/s, so that linking from afar flings nothing
 
 Body* Running(RigidBody* body) { return body && body->Running() ? &Body::Of(*body) : nullptr; }
@@ -94,8 +94,8 @@ bool Joint::Stop::Prepare(JointMotion motion, float offset, float limit, float s
   const bool locked = motion == JointMotion::Locked || limit <= 0;
   const float beyond = std::abs(offset) - (locked ? 0 : limit);
   // Short of a limit, it may go as fast as just reaches it.
-  const float back = beyond > 0 ? std::min(beyond * kRecovery / seconds, kFastestRecovery)
-                                : beyond / seconds;
+  const float back =
+      beyond > 0 ? std::min(beyond * kRecovery / seconds, kFastestRecovery) : beyond / seconds;
   speed = -Sign(offset) * back;
   least = active && (locked || offset >= 0) ? -kInfinity : 0;
   most = active && (locked || offset < 0) ? kInfinity : 0;

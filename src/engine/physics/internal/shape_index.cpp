@@ -8,8 +8,8 @@
 namespace boleia {
 namespace {
 
-constexpr float kSkin = 0.05f;     // metres around any bounds
-constexpr float kRoomToMove = 1;   // a moving shape keeps its place in the tree for this far
+constexpr float kSkin = 0.05f;    // metres around any bounds
+constexpr float kRoomToMove = 1;  // a moving shape keeps its place in the tree for this far
 constexpr int kManyShapes = 200;
 
 // Bullet's own is iterative, and misses by centimetres on a large box.

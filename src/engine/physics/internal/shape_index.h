@@ -43,11 +43,13 @@ class ShapeIndex {
   // Both visit the shapes that may lie within the bounds.
   template <class Visitor>
   void VisitScenery(const Bounds& bounds, Visitor&& visitor) const {
-    Walk(scenery_.m_root, [&](const Bounds& node) { return Overlap(node, bounds); }, visitor);
+    Walk(
+        scenery_.m_root, [&](const Bounds& node) { return Overlap(node, bounds); }, visitor);
   }
   template <class Visitor>
   void VisitOthers(const Bounds& bounds, Visitor&& visitor) const {
-    Walk(others_.m_root, [&](const Bounds& node) { return Overlap(node, bounds); }, visitor);
+    Walk(
+        others_.m_root, [&](const Bounds& node) { return Overlap(node, bounds); }, visitor);
   }
 
   // The nearest hit on a shape that `accepts` lets through.
@@ -69,7 +71,8 @@ class ShapeIndex {
  private:
   template <class Test, class Visitor>
   static void Walk(const btDbvtNode* node, const Test& enters, Visitor& visitor) {
-    if (!node || !enters({FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) return;
+    if (!node || !enters({FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())}))
+      return;
     if (node->isleaf()) return visitor(*static_cast<Shape*>(node->data));
     for (const btDbvtNode* child : node->childs) Walk(child, enters, visitor);
   }

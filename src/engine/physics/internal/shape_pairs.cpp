@@ -12,10 +12,14 @@ const PhysicMaterial& MaterialOf(const Shape& shape) {
 
 float Friction(const PhysicMaterial& a, const PhysicMaterial& b) {
   switch (std::max(a.frictionCombine, b.frictionCombine)) {
-    case PhysicMaterial::Combine::Minimum: return std::min(a.friction, b.friction);
-    case PhysicMaterial::Combine::Multiply: return a.friction * b.friction;
-    case PhysicMaterial::Combine::Maximum: return std::max(a.friction, b.friction);
-    default: return (a.friction + b.friction) / 2;
+    case PhysicMaterial::Combine::Minimum:
+      return std::min(a.friction, b.friction);
+    case PhysicMaterial::Combine::Multiply:
+      return a.friction * b.friction;
+    case PhysicMaterial::Combine::Maximum:
+      return std::max(a.friction, b.friction);
+    default:
+      return (a.friction + b.friction) / 2;
   }
 }
 

@@ -58,16 +58,19 @@ btSolverBody* ImpulseSolver::StateOf(Body* body) {
   return body ? &m_tmpSolverBodyPool[getOrInitSolverBody(body->rigid, 0)] : &scenery_;
 }
 
-btScalar ImpulseSolver::solveGroupCacheFriendlyIterations(
-    btCollisionObject** bodies, int bodyCount, btPersistentManifold** contacts, int contactCount,
-    btTypedConstraint**, int, const btContactSolverInfo& info, btIDebugDraw*) {
+btScalar ImpulseSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
+                                                          btPersistentManifold** contacts,
+                                                          int contactCount, btTypedConstraint**,
+                                                          int, const btContactSolverInfo& info,
+                                                          btIDebugDraw*) {
   solveGroupCacheFriendlySplitImpulseIterations(bodies, bodyCount, contacts, contactCount, nullptr,
                                                 0, info, nullptr);
   for (ImpulseSource* source : sources_) source->Prepare(*this, info.m_timeStep);
   for (int pass = 0; pass < info.m_numIterations; ++pass) {
     for (ImpulseSource* source : sources_) source->Iterate();
     if (contactCount == 0) continue;
-    solveSingleIteration(pass, bodies, bodyCount, contacts, contactCount, nullptr, 0, info, nullptr);
+    solveSingleIteration(pass, bodies, bodyCount, contacts, contactCount, nullptr, 0, info,
+                         nullptr);
   }
   for (ImpulseSource* source : sources_) source->Finish(info.m_timeStep);
   return 0;

@@ -16,12 +16,18 @@ void Call(Component& listener, const TouchEvent& event) {
   const Collision collision{other, event.relativeVelocity, event.impulse,
                             std::span(event.points).first(event.pointCount)};
   switch (event.callback) {
-    case Callback::TriggerEnter: return listener.OnTriggerEnter(other);
-    case Callback::TriggerStay: return listener.OnTriggerStay(other);
-    case Callback::TriggerExit: return listener.OnTriggerExit(other);
-    case Callback::CollisionEnter: return listener.OnCollisionEnter(collision);
-    case Callback::CollisionStay: return listener.OnCollisionStay(collision);
-    default: return listener.OnCollisionExit(collision);
+    case Callback::TriggerEnter:
+      return listener.OnTriggerEnter(other);
+    case Callback::TriggerStay:
+      return listener.OnTriggerStay(other);
+    case Callback::TriggerExit:
+      return listener.OnTriggerExit(other);
+    case Callback::CollisionEnter:
+      return listener.OnCollisionEnter(collision);
+    case Callback::CollisionStay:
+      return listener.OnCollisionStay(collision);
+    default:
+      return listener.OnCollisionExit(collision);
   }
 }
 

@@ -247,8 +247,8 @@ void PhysicsWorld::Interpolate(float fraction) {
   for (Body* body : bodies_) {
     const Pose &from = body->previous, &to = body->pose;
     if (!body->owner.interpolate || body->moved || Same(from, to)) continue;
-    Show(*body, {Lerp(from.position, to.position, fraction),
-                 Lerp(from.rotation, to.rotation, fraction)});
+    Show(*body,
+         {Lerp(from.position, to.position, fraction), Lerp(from.rotation, to.rotation, fraction)});
   }
 }
 
