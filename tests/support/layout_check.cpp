@@ -97,7 +97,8 @@ std::string LayoutFaults(Engine& engine) {
   for (const Size size : {Size(854, 480), Size(1024, 768), Size(2520, 1080), Size(3840, 2160)}) {
     engine.screen = size;
     const Inspection inspection(engine);
-    for (const auto& fault : inspection.faults) sizesOf[fault] += fmt::format(" {}x{}", size.x, size.y);
+    for (const auto& fault : inspection.faults)
+      sizesOf[fault] += fmt::format(" {}x{}", size.x, size.y);
   }
   engine.screen = original;
   std::string report;

@@ -71,7 +71,8 @@ TEST_F(Interface, TheLayoutCheckFindsEachFaultButNotBehindADialog) {
   }
 
   const Dialog dialog = AddDialog(canvas, "Dialog", "Ajustes", {800, 400}, "cog");
-  Object& list = AddScrollList(*AddTabs(dialog.body, "Tabs", {{"A", "Som"}, {"B", "Tela"}})[0], "L");
+  Object& list =
+      AddScrollList(*AddTabs(dialog.body, "Tabs", {{"A", "Som"}, {"B", "Tela"}})[0], "L");
   AddSliderRow(list, "Volume", "Volume");
   AddToggleRow(list, "Music", "Música");
   AddChoiceRow(list, "Steering", "Direção", {"Volante", "Setas"});
