@@ -5,17 +5,19 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/mesh_data.h"
 
 namespace boleia {
 
-class Data;
+struct VehicleDesign;
 
 // Tail lamps are also the brake lamps; Extra is the marker and auxiliary lamps.
 enum class Lamp { Head, Tail, Reverse, LeftBlinker, RightBlinker, Extra };
 inline constexpr size_t kLampCount = 6;
+Color LensColor(Lamp lamp);
 
 struct LampGroup {
   MeshData lenses;
@@ -44,6 +46,14 @@ struct MirrorGlass {
   MeshData mesh;
   Pose pose;
   Vec2 size;
+};
+
+// Words on a flat surface, as large as fits the room. The pose's z points at the reader.
+struct Inscription {
+  std::string text;
+  Pose pose;
+  Vec2 room;
+  Color color;
 };
 
 // Each bone starts at its own origin and lies along z. The forearm carries the hand.
@@ -82,12 +92,14 @@ struct VehicleModel {
   MeshData windscreen;  // a second skin over that glass, with uv in metres, for rain
   MeshData shadow;      // black, fading out through its vertices' alpha
   std::array<LampGroup, kLampCount> lamps;
+  std::vector<Inscription> inscriptions;
 
   MovingPart steeringWheel;
   float steeringWheelRadius = 0;
   // They rest at zero and sweep kDialSweep clockwise to full scale.
   MovingPart speedNeedle, rpmNeedle;
   static constexpr float kDialSweep = 240;
+  float speedDialKmh = 0;  // at full scale
   // They lie parked and sweep kWiperSweep clockwise.
   std::vector<MovingPart> wipers;
   static constexpr float kWiperSweep = 85;
@@ -102,7 +114,6 @@ struct VehicleModel {
   const LampGroup& Lamps(Lamp lamp) const { return lamps[static_cast<size_t>(lamp)]; }
 };
 
-// From a file of data/models.
-VehicleModel BuildVehicleModel(const Data& design);
+VehicleModel BuildVehicleModel(const VehicleDesign& design);
 
 }  // namespace boleia

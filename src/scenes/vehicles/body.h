@@ -24,7 +24,8 @@ struct VehicleBody {
 
   const VehicleModel* model;
   Object* root;  // "Body": the parent of all but the wheels
-  Object *paint, *trim, *chrome, *glass, *interior, *shadow;
+  // While the material of `paint` has a texture, that is seen in place of the livery.
+  Object *paint, *trim, *chrome, *glass, *interior, *shadow, *lettering;
   std::array<Object*, kLampCount> lamps;  // by Lamp; unlit until their material is given emission
   // These rest at no local rotation under a parent that holds the pivot: turn them about z.
   Object *steeringWheel, *speedNeedle, *rpmNeedle;

@@ -1,0 +1,24 @@
+// Keeps a vehicle's own colours from tinting a picture laid over its paint: they turn white while
+// the material of the MeshRenderer beside it has a texture, and come back when that is removed.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace boleia {
+
+class MeshRenderer;
+
+class SkinnedPaint : public Component {
+ public:
+  void OnCreate() override;
+  void OnAfterFrame() override;
+
+ private:
+  Ref<MeshRenderer> renderer_;
+  std::vector<Rgba> livery_;  // while it is covered
+};
+
+}  // namespace boleia

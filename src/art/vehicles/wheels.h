@@ -1,0 +1,14 @@
+// Wheels, and the soft shadow under anything that stands on them.
+#pragma once
+
+#include "art/vehicles/design.h"
+#include "art/vehicles/vehicle_model.h"
+
+namespace boleia {
+
+// An axle with both its wheels, whose outer walls are `width` apart.
+Axle BuildAxle(const WheelDesign& wheel, float z, float width, bool twin);
+// Lies just above the ground under a body of these bounds.
+MeshData ContactShadow(const Bounds& body);
+
+}  // namespace boleia
