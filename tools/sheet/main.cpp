@@ -1,4 +1,5 @@
-// boleia-sheet: a contact sheet of vehicle models, each from several sides, for judging their looks.
+// boleia-sheet: a contact sheet of vehicle models, each from several sides, for judging their
+// looks.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -31,10 +32,16 @@ void Aim(Camera& camera, const VehicleModel& model, const std::string& view) {
     camera.nearClip = 0.05f;
     return eye.SetPose({model.mounts.eye, Euler(9, 0, 0)});
   }
-  const std::map<std::string, Vec3> angles{{"front", {6, 146, 0}}, {"face", {4, 165, 0}}, {"rear", {17, 30, 0}}, {"side", {2, 90, 0}}};
+  const std::map<std::string, Vec3> angles{
+      {"front", {6, 146, 0}}, {"face", {4, 165, 0}}, {"rear", {17, 30, 0}}, {"side", {2, 90, 0}}};
   const Vec3 size = model.bounds.Extent();
-  const Vec3 towardsCamera = kForward * size.z * (view == "face" ? 0.5f : view == "front" ? 0.1f : view == "rear" ? -0.08f : 0);
-  const float distance = view == "face" ? size.y * 2.3f : std::max(size.z * 1.15f + 2, size.y * 3.1f);
+  const Vec3 towardsCamera = kForward * size.z *
+                             (view == "face"    ? 0.5f
+                              : view == "front" ? 0.1f
+                              : view == "rear"  ? -0.08f
+                                                : 0);
+  const float distance =
+      view == "face" ? size.y * 2.3f : std::max(size.z * 1.15f + 2, size.y * 3.1f);
   const Quat facing = Euler(angles.at(view));
   camera.fieldOfView = 30;
   camera.nearClip = 0.3f;
@@ -45,7 +52,9 @@ void Aim(Camera& camera, const VehicleModel& model, const std::string& view) {
 void Paste(const Picture& shot, Picture& sheet, Size corner) {
   for (int y = 0; y < shot.height / 2; ++y) {
     for (int x = 0; x < shot.width / 2; ++x) {
-      const auto pair = [&](int row) { return Lerp(shot.At(x * 2, row).ToColor(), shot.At(x * 2 + 1, row).ToColor(), 0.5f); };
+      const auto pair = [&](int row) {
+        return Lerp(shot.At(x * 2, row).ToColor(), shot.At(x * 2 + 1, row).ToColor(), 0.5f);
+      };
       sheet.At(corner.x + x, corner.y + y) = Lerp(pair(y * 2), pair(y * 2 + 1), 0.5f).WithAlpha(1);
     }
   }
@@ -71,7 +80,9 @@ void Draw(const Sheet& sheet) {
       sun.SetRotation(Euler(42, camera.object().WorldEuler().y - 25, 0));
       engine.Update(0);
       engine.graphics.DrawScene();
-      Paste(engine.graphics.ReadScreen(), picture, {index % sheet.columns * cell.x, picture.height - (index / sheet.columns + 1) * cell.y});
+      Paste(
+          engine.graphics.ReadScreen(), picture,
+          {index % sheet.columns * cell.x, picture.height - (index / sheet.columns + 1) * cell.y});
       engine.EndFrame();
       ++index;
     }
@@ -89,7 +100,10 @@ int main(int argc, char** argv) try {
   boleia::Sheet sheet;
   CLI::App app("Draws a contact sheet of vehicle models.");
   app.add_option("models", sheet.models, "Names of files in data/models")->required();
-  app.add_option("-v,--views", sheet.views)->delimiter(',')->allow_extra_args(false)->check(CLI::IsMember({"front", "face", "rear", "side", "cab"}));
+  app.add_option("-v,--views", sheet.views)
+      ->delimiter(',')
+      ->allow_extra_args(false)
+      ->check(CLI::IsMember({"front", "face", "rear", "side", "cab"}));
   app.add_option("-o,--out", sheet.file, "The PNG to write");
   app.add_option("-w,--width", sheet.width, "Of one view, in pixels")->check(CLI::Range(16, 2048));
   app.add_option("-c,--columns", sheet.columns)->check(CLI::PositiveNumber);

@@ -13,14 +13,16 @@ MeshData Livery(const Assembly& a) {
   const auto place = [&](Vec3 point, float edge) {
     const float up = point.y + point.z * edge;
     const float nose = cab.Nose() + 0.06f, back = cab.Back() - cab.boot - 0.01f;
-    return Vec2(nose + (back - nose) * point.x, cab.belt + (up - 1) * (up < 1 ? cab.belt - cab.sill : cab.roof - cab.belt));
+    return Vec2(nose + (back - nose) * point.x,
+                cab.belt + (up - 1) * (up < 1 ? cab.belt - cab.sill : cab.roof - cab.belt));
   };
   MeshData stripes;
   for (const Stripe& stripe : a.design.livery) {
     for (size_t i = 1; i < stripe.points.size(); ++i) {
       const Vec3 from = stripe.points[i - 1], to = stripe.points[i];
       const Outline shape{place(from, -0.5f), place(to, -0.5f), place(to, 0.5f), place(from, 0.5f)};
-      stripes.Append(Print(a.skin, Projection::Through, shape, a.design.colors[stripe.color], kStripeLift));
+      stripes.Append(
+          Print(a.skin, Projection::Through, shape, a.design.colors[stripe.color], kStripeLift));
     }
   }
   return stripes;
@@ -39,7 +41,9 @@ MeshData Glaze(Assembly& a, Panels& panels, Projection from, const Outline& corn
   MeshData seal = Cut(panels.shell, from, corners);
   MeshData pane = Cut(seal, from, Rounded(Inset(corners, kSeal), a.cab.classic ? 0.11f : 0.06f, 2));
   const auto rubber = a.trim.Here();
-  a.trim.Add(seal).Edit([](Vertex& v) { v.color = palette::kBlackPlastic; }, rubber).TwoSided(rubber);
+  a.trim.Add(seal)
+      .Edit([](Vertex& v) { v.color = palette::kBlackPlastic; }, rubber)
+      .TwoSided(rubber);
   for (Vertex& v : pane.vertices) v.color = palette::kWindowTint.WithAlpha(0.62f);
   a.glass.Add(pane);
   return pane;
@@ -52,7 +56,8 @@ void AddWindows(Assembly& a, Panels& panels) {
   screen.PlanarUv({}, kRight, kUp).Edit([](Vertex& v) { v.color = kWhite; });
   a.model.windscreen = screen.TwoSided().Take();
   if (cab.splitScreen) {
-    a.In(Finish::Paint).Beam({0, cab.belt, cab.front}, {0, cab.header, cab.FrontAt(cab.header)}, {0.035f, 0.03f});
+    a.In(Finish::Paint)
+        .Beam({0, cab.belt, cab.front}, {0, cab.header, cab.FrontAt(cab.header)}, {0.035f, 0.03f});
   }
   for (const Outline& shape : SideWindowShapes(cab)) Glaze(a, panels, Projection::Sides, shape);
   if (cab.rearWindow) Glaze(a, panels, Projection::Back, RearWindowShape(cab));
@@ -61,7 +66,8 @@ void AddWindows(Assembly& a, Panels& panels) {
 // The same panels from within.
 void AddLining(Assembly& a, const MeshData& shell) {
   const Cab& cab = a.cab;
-  const Outline cabin = Rectangle({cab.Back() - 1, cab.sill + 0.01f}, {cab.front + 0.1f, cab.roof + 1});
+  const Outline cabin =
+      Rectangle({cab.Back() - 1, cab.sill + 0.01f}, {cab.front + 0.1f, cab.roof + 1});
   const auto lining = a.interior.Here();
   a.interior.Add(Print(shell, Projection::Through, cabin, kLining, 0)).Flip(lining);
   a.interior.DarkenBelow(cab.belt - 0.2f, cab.header, 0.55f, lining);
@@ -69,7 +75,9 @@ void AddLining(Assembly& a, const MeshData& shell) {
 
 void AddSeam(Assembly& a, Vec2 from, Vec2 to) {
   const Vec2 along = Normalized(to - from), across = Vec2(-along.y, along.x) * 0.007f;
-  a.trim.Add(Print(a.skin, Projection::Sides, {from - across, to - across, to + across, from + across}, a.design.colors[0] * 0.3f, kSeamLift));
+  a.trim.Add(Print(a.skin, Projection::Sides,
+                   {from - across, to - across, to + across, from + across},
+                   a.design.colors[0] * 0.3f, kSeamLift));
 }
 
 void AddDoors(Assembly& a) {
@@ -83,18 +91,25 @@ void AddDoors(Assembly& a) {
   AddSeam(a, {front, foot}, {front, cab.belt - 0.08f});
   MeshBuilder& handles = a.In(a.Fittings());
   const float grip = cab.belt - (a.design.Heavy() ? 0.3f : 0.12f);
-  handles.Mirrored([&] { handles.Box({cab.Half() + 0.01f, grip, rear + 0.17f}, {0.04f, 0.04f, 0.18f}); });
-  a.model.mounts.doors = {Vec3(-cab.Half() - 0.7f, 0, rear + 0.4f), Vec3(cab.Half() + 0.7f, 0, rear + 0.4f)};
+  handles.Mirrored([&] {
+    handles.Box({cab.Half() + 0.01f, grip, rear + 0.17f}, {0.04f, 0.04f, 0.18f});
+  });
+  a.model.mounts.doors = {Vec3(-cab.Half() - 0.7f, 0, rear + 0.4f),
+                          Vec3(cab.Half() + 0.7f, 0, rear + 0.4f)};
   if (!a.design.HasFrame()) return;
 
-  const float stepZ = overWheel ? a.design.axles[0] + a.design.wheel.radius * 1.2f + 0.27f : rear + 0.4f;
-  const float length = overWheel ? 0.36f : 0.75f, low = overWheel ? cab.sill + 0.06f : cab.sill - 0.3f;
+  const float stepZ =
+      overWheel ? a.design.axles[0] + a.design.wheel.radius * 1.2f + 0.27f : rear + 0.4f;
+  const float length = overWheel ? 0.36f : 0.75f,
+              low = overWheel ? cab.sill + 0.06f : cab.sill - 0.3f;
   if (overWheel) {
     const Outline well = Rectangle({stepZ - length / 2, low}, {stepZ + length / 2, foot - 0.08f});
     a.trim.Add(Print(a.skin, Projection::Sides, well, palette::kUnderside, kSeamLift));
   }
   a.trim.Mirrored([&] {
-    if (!overWheel) a.In(Finish::Black).Box({cab.Half() - 0.3f, low + 0.15f, stepZ}, {0.4f, 0.34f, length - 0.06f});
+    if (!overWheel)
+      a.In(Finish::Black)
+          .Box({cab.Half() - 0.3f, low + 0.15f, stepZ}, {0.4f, 0.34f, length - 0.06f});
     for (float y = low; y < foot - 0.1f; y += 0.29f) {
       a.In(Finish::Silver).Box({cab.Half() - 0.09f, y, stepZ}, {0.26f, 0.035f, length});
     }
@@ -107,10 +122,13 @@ void AddBackWall(Assembly& a) {
   const float half = cab.Half() - cab.rearCorner - 0.14f;
   const float top = cab.rearWindow ? cab.belt - 0.05f : cab.roof - cab.crown - 0.1f;
   for (float y = top; y > cab.belt - 0.6f; y -= 0.3f) {
-    a.In(Finish::Paint).Paint(a.design.colors[0] * 0.86f).Box({0, y, cab.Back()}, {half * 2, 0.07f, 0.04f}, 0.016f);
+    a.In(Finish::Paint)
+        .Paint(a.design.colors[0] * 0.86f)
+        .Box({0, y, cab.Back()}, {half * 2, 0.07f, 0.04f}, 0.016f);
   }
   if (cab.rearWindow) return;
-  a.Write(a.design.make, {0, top - 0.15f, cab.Back() - 0.012f}, -kForward, {half * 1.4f, 0.24f}, a.design.colors[1]);
+  a.Write(a.design.make, {0, top - 0.15f, cab.Back() - 0.012f}, -kForward, {half * 1.4f, 0.24f},
+          a.design.colors[1]);
 }
 
 }  // namespace
@@ -124,7 +142,9 @@ void CutArches(Assembly& a, MeshData& panels) {
     const float half = Cut(panels, Projection::Through, arch).ComputeBounds().max.x;
     const auto well = a.trim.Here();
     const float inner = axle.track / 2 - axle.width / 2 - 0.16f;
-    a.trim.Paint(palette::kUnderside).Mirrored([&] { a.trim.Surface({AtX(arch, inner), AtX(arch, half - 0.02f)}).Polygon(AtX(arch, inner)); });
+    a.trim.Paint(palette::kUnderside).Mirrored([&] {
+      a.trim.Surface({AtX(arch, inner), AtX(arch, half - 0.02f)}).Polygon(AtX(arch, inner));
+    });
     a.trim.TwoSided(well);
     MeshBuilder& lip = a.In(a.cab.classic ? Finish::Paint : Finish::Grey);
     const float size = axle.radius * 0.075f;
@@ -151,7 +171,8 @@ void AddCab(Assembly& a) {
 
   const Hull::Level& top = hull.levels.back();
   a.model.mounts.cab = {{-cab.Half(), cab.sill, cab.Back()}, {cab.Half(), cab.roof, cab.front}};
-  a.model.mounts.roof = {{-top.half, cab.header, top.back}, {top.half, cab.roof, top.front - cab.bow}};
+  a.model.mounts.roof = {{-top.half, cab.header, top.back},
+                         {top.half, cab.roof, top.front - cab.bow}};
 }
 
 }  // namespace boleia

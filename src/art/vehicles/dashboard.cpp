@@ -6,7 +6,8 @@
 namespace boleia {
 namespace {
 
-constexpr Color kDash = Color::Hex(0x3C3F45), kDialFace = Color::Hex(0x0E0F12), kNeedle = Color::Hex(0xFF5A2A);
+constexpr Color kDash = Color::Hex(0x3C3F45), kDialFace = Color::Hex(0x0E0F12),
+                kNeedle = Color::Hex(0xFF5A2A);
 constexpr float kReach = 0.8f;  // from the eye to the dashboard
 constexpr float kDialSweep = VehicleModel::kDialSweep;
 
@@ -15,7 +16,9 @@ void Decal(MeshBuilder& m, const Outline& shape, Color color, int layer) {
   m.Paint(color).Polygon(AtZ(shape, -0.0015f * layer), -kForward);
 }
 
-Outline Slot(Vec2 centre, Vec2 size) { return Rectangle(centre - size / 2.0f, centre + size / 2.0f); }
+Outline Slot(Vec2 centre, Vec2 size) {
+  return Rectangle(centre - size / 2.0f, centre + size / 2.0f);
+}
 
 // The direction of a reading between 0 and 1.
 Vec2 OnDial(float reading) {
@@ -25,7 +28,8 @@ Vec2 OnDial(float reading) {
 
 Outline Mark(Vec2 direction, float from, float to, float width, float tipWidth) {
   const Vec2 across(-direction.y, direction.x);
-  return {direction * from - across * width, direction * to - across * tipWidth, direction * to + across * tipWidth, direction * from + across * width};
+  return {direction * from - across * width, direction * to - across * tipWidth,
+          direction * to + across * tipWidth, direction * from + across * width};
 }
 
 void AddDialFace(Assembly& a, float radius, int marks) {
@@ -34,7 +38,8 @@ void AddDialFace(Assembly& a, float radius, int marks) {
   Decal(m, Ellipse({}, Vec2(radius), 18), kDialFace, 3);
   for (int i = 0; i <= marks; ++i) {
     const float inner = radius * (i % 2 ? 0.87f : 0.8f), width = i % 2 ? 0.0008f : 0.0015f;
-    Decal(m, Mark(OnDial(static_cast<float>(i) / marks), inner, radius * 0.96f, width, width), i + 2 > marks ? kNeedle : kWhite, 4);
+    Decal(m, Mark(OnDial(static_cast<float>(i) / marks), inner, radius * 0.96f, width, width),
+          i + 2 > marks ? kNeedle : kWhite, 4);
   }
 }
 
@@ -48,7 +53,8 @@ MovingPart AddDial(Assembly& a, const Pose& pose, int fullScale, const char* uni
     const Vec3 at(OnDial(static_cast<float>(i) / kNumbers) * kRadius * 0.6f, -0.007f);
     a.Write(std::to_string(fullScale * i / kNumbers), pose * at, facing, {0.026f, 0.018f}, kWhite);
   }
-  a.Write(unit, pose * Vec3(0, -kRadius * 0.66f, -0.007f), facing, {0.04f, 0.015f}, palette::kAluminium);
+  a.Write(unit, pose * Vec3(0, -kRadius * 0.66f, -0.007f), facing, {0.04f, 0.015f},
+          palette::kAluminium);
   MeshBuilder needle;
   Decal(needle, Mark(OnDial(0), -0.012f, kRadius * 0.88f, 0.003f, 0.001f), kNeedle, 6);
   Decal(needle, Ellipse({}, Vec2(0.009f), 8), palette::kGreyPlastic, 7);
@@ -58,13 +64,16 @@ MovingPart AddDial(Assembly& a, const Pose& pose, int fullScale, const char* uni
 void AddInstruments(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
   const Pose panel{eye + Vec3(0, -0.355f, kReach - 0.04f), Euler(18, 0, 0)};
-  const Outline hood = Rounded({{-0.27f, -0.11f}, {0.27f, -0.11f}, {0.235f, 0.1f}, {-0.235f, 0.1f}}, 0.06f, 3);
+  const Outline hood =
+      Rounded({{-0.27f, -0.11f}, {0.27f, -0.11f}, {0.235f, 0.1f}, {-0.235f, 0.1f}}, 0.06f, 3);
   {
     const auto placed = m.At(panel);
     const Outline inner = Inset(hood, 0.014f);
     Outline tail = hood;
     for (Vec2& p : tail) p *= Vec2(0.9f, 0.8f);
-    m.Paint(kDash * 0.8f).Loft({AtZ(inner, 0), AtZ(inner, -0.035f), AtZ(hood, -0.035f), AtZ(hood, 0.05f), AtZ(tail, 0.16f)});
+    m.Paint(kDash * 0.8f)
+        .Loft({AtZ(inner, 0), AtZ(inner, -0.035f), AtZ(hood, -0.035f), AtZ(hood, 0.05f),
+               AtZ(tail, 0.16f)});
     Decal(m, inner, a.cab.classic ? Color::Hex(0x5A3A22) : palette::kBlackPlastic, 1);
     float y = 0.055f;
     for (uint32_t lamp : {0x2F8F4A, 0xB8862A, 0x2F5FA8, 0x9A2A24}) {
@@ -79,30 +88,37 @@ void AddInstruments(Assembly& a, Vec3 eye) {
   }
   const bool heavy = a.design.Heavy();
   a.model.speedDialKmh = heavy ? 120 : 180;
-  a.model.speedNeedle = AddDial(a, panel * Pose{{-0.09f, 0, 0}, {}}, static_cast<int>(a.model.speedDialKmh), "km/h");
+  a.model.speedNeedle =
+      AddDial(a, panel * Pose{{-0.09f, 0, 0}, {}}, static_cast<int>(a.model.speedDialKmh), "km/h");
   a.model.rpmNeedle = AddDial(a, panel * Pose{{0.09f, 0, 0}, {}}, heavy ? 30 : 60, "rpm");
 }
 
 void AddVent(MeshBuilder& m, Vec2 centre) {
   Decal(m, Slot(centre, {0.13f, 0.065f}), kDialFace, 2);
-  for (float y : {-0.018f, 0.0f, 0.018f}) Decal(m, Slot(centre + Vec2(0, y), {0.12f, 0.005f}), palette::kSteel, 3);
+  for (float y : {-0.018f, 0.0f, 0.018f})
+    Decal(m, Slot(centre + Vec2(0, y), {0.12f, 0.005f}), palette::kSteel, 3);
 }
 
 // Vents, radio and switches, turned towards the driver in a modern cab.
 void AddConsole(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
   const bool classic = a.cab.classic;
-  const Pose pose{eye + Vec3(0.5f, -0.46f, kReach - (classic ? 0.03f : 0.09f)), Euler(12, classic ? 0 : 16, 0)};
+  const Pose pose{eye + Vec3(0.5f, -0.46f, kReach - (classic ? 0.03f : 0.09f)),
+                  Euler(12, classic ? 0 : 16, 0)};
   const auto placed = m.At(pose);
   m.Paint(kDash * 0.85f).Box({0, -0.04f, 0.11f}, {0.38f, 0.38f, 0.22f}, 0.025f);
-  Decal(m, Rounded(Slot({0, -0.02f}, {0.32f, 0.28f}), 0.02f, 1), classic ? Color::Hex(0x5A3A22) : Color::Hex(0x6E737A), 1);
+  Decal(m, Rounded(Slot({0, -0.02f}, {0.32f, 0.28f}), 0.02f, 1),
+        classic ? Color::Hex(0x5A3A22) : Color::Hex(0x6E737A), 1);
   for (float side : kSides) AddVent(m, {side * 0.075f, 0.075f});
   Decal(m, Slot({0, -0.005f}, {0.28f, 0.07f}), kDialFace, 2);
   Decal(m, Slot({0, -0.005f}, {0.15f, 0.04f}), Color::Hex(classic ? 0x5E4516 : 0x14425C), 3);
-  a.Write("FM 98,5", pose * Vec3(0, -0.005f, -0.007f), pose.rotation * -kForward, {0.13f, 0.034f}, classic ? palette::kAmber : Color::Hex(0x9BE3FF));
-  for (float side : kSides) Decal(m, Ellipse({side * 0.108f, -0.005f}, Vec2(0.016f), 8), palette::kAluminium, 3);
+  a.Write("FM 98,5", pose * Vec3(0, -0.005f, -0.007f), pose.rotation * -kForward, {0.13f, 0.034f},
+          classic ? palette::kAmber : Color::Hex(0x9BE3FF));
+  for (float side : kSides)
+    Decal(m, Ellipse({side * 0.108f, -0.005f}, Vec2(0.016f), 8), palette::kAluminium, 3);
   for (int i = -2; i <= 2; ++i) {
-    Decal(m, Slot({i * 0.055f, -0.085f}, {0.036f, 0.045f}), i == 0 ? palette::kSignRed : palette::kBlackPlastic, 2);
+    Decal(m, Slot({i * 0.055f, -0.085f}, {0.036f, 0.045f}),
+          i == 0 ? palette::kSignRed : palette::kBlackPlastic, 2);
     Decal(m, Slot({i * 0.055f, -0.075f}, {0.016f, 0.006f}), kWhite, 3);
   }
 }
@@ -110,16 +126,25 @@ void AddConsole(Assembly& a, Vec3 eye) {
 void AddFascia(Assembly& a, Vec3 eye) {
   const Cab& cab = a.cab;
   MeshBuilder& m = a.interior;
-  const float half = cab.Half() - 0.04f, z = eye.z + kReach, top = std::min(cab.belt + 0.03f, eye.y - 0.3f);
+  const float half = cab.Half() - 0.04f, z = eye.z + kReach,
+              top = std::min(cab.belt + 0.03f, eye.y - 0.3f);
   // Its front edge follows the curve of the windscreen.
   std::vector<Path> sections;
   for (float across : {-1.0f, -0.85f, -0.4f, 0.4f, 0.85f, 1.0f}) {
-    const float glass = cab.front - cab.bow * across * across - (std::abs(across) == 1 ? cab.corner * 0.6f : cab.corner * 0.15f) - 0.01f;
+    const float glass = cab.front - cab.bow * across * across -
+                        (std::abs(across) == 1 ? cab.corner * 0.6f : cab.corner * 0.15f) - 0.01f;
     const float edge = std::max(glass, z + 0.1f);
-    sections.push_back(AtX({{edge, cab.belt + 0.025f}, {z + 0.06f, top + 0.015f}, {z, top - 0.03f}, {z, top - 0.26f}, {z + 0.08f, top - 0.36f}, {edge, eye.y - 1.05f}}, across * half));
+    sections.push_back(AtX({{edge, cab.belt + 0.025f},
+                            {z + 0.06f, top + 0.015f},
+                            {z, top - 0.03f},
+                            {z, top - 0.26f},
+                            {z + 0.08f, top - 0.36f},
+                            {edge, eye.y - 1.05f}},
+                           across * half));
   }
   const auto fascia = m.Here();
-  m.Paint(kDash).Smooth(40).Loft(sections).Smooth().DarkenBelow(top - 0.5f, top - 0.05f, 0.4f, fascia);
+  m.Paint(kDash).Smooth(40).Loft(sections).Smooth().DarkenBelow(top - 0.5f, top - 0.05f, 0.4f,
+                                                                fascia);
   const auto face = m.At({0, top - 0.14f, z});
   Decal(m, Slot({}, {half * 2, cab.classic ? 0.2f : 0.025f}), a.design.colors[0] * 0.85f, 1);
   for (float side : kSides) AddVent(m, {side * (half - 0.16f), 0.055f});
@@ -136,19 +161,24 @@ void AddSteering(Assembly& a, Vec3 eye) {
     const auto upright = m.At({}, {90, 0, 0});
     m.Paint(classic ? 0xDCCFB0 : 0x26282C).Smooth(80).Lathe(Arc({radius, 0}, grip, 0, 360, 5), 22);
   }
-  const std::vector<float> spokes = classic ? std::vector{-12.0f, 192.0f, 270.0f} : std::vector{-4.0f, 184.0f, 235.0f, 305.0f};
+  const std::vector<float> spokes =
+      classic ? std::vector{-12.0f, 192.0f, 270.0f} : std::vector{-4.0f, 184.0f, 235.0f, 305.0f};
   for (float angle : spokes) {
     const auto turned = m.At({}, {0, 0, angle});
-    m.Paint(classic ? palette::kAluminium : kDash).Beam({0, 0, 0.03f}, {radius, 0, 0}, {0.014f, classic ? 0.022f : 0.04f});
+    m.Paint(classic ? palette::kAluminium : kDash)
+        .Beam({0, 0, 0.03f}, {radius, 0, 0}, {0.014f, classic ? 0.022f : 0.04f});
   }
-  m.Paint(palette::kBlackPlastic).ExtrudeZ(Ellipse({0, -0.012f}, {classic ? 0.05f : 0.095f, classic ? 0.05f : 0.068f}, 10), -0.012f, 0.05f, 0.012f);
+  m.Paint(palette::kBlackPlastic)
+      .ExtrudeZ(Ellipse({0, -0.012f}, {classic ? 0.05f : 0.095f, classic ? 0.05f : 0.068f}, 10),
+                -0.012f, 0.05f, 0.012f);
   Decal(m, Ellipse({0, -0.012f}, Vec2(0.022f), 8), palette::kAluminium, 10);
   a.model.steeringWheel = {m.Take(), pivot};
   a.model.steeringWheelRadius = radius;
 
   MeshBuilder& cab = a.interior.Paint(palette::kBlackPlastic);
   cab.Cylinder(pivot * Vec3(0, 0, 0.05f), pivot * Vec3(0, 0, 0.45f), 0.04f, 6);
-  for (float side : kSides) cab.Cylinder(pivot * Vec3(0, 0, 0.1f), pivot * Vec3(side * 0.17f, 0.025f, 0.07f), 0.008f, 4);
+  for (float side : kSides)
+    cab.Cylinder(pivot * Vec3(0, 0, 0.1f), pivot * Vec3(side * 0.17f, 0.025f, 0.07f), 0.008f, 4);
   const Vec3 knob = eye + Vec3(0.38f, -0.58f, 0.38f);
   cab.Sphere(knob, 0.03f, 6).Cone(knob, knob + Vec3(0.03f, -0.42f, 0.1f), 0.008f, 0.025f, 4);
 }

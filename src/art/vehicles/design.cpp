@@ -10,11 +10,14 @@ void Convert(const Data& data, Finish& finish) {
 }
 
 void Convert(const Data& data, Extra& extra) {
-  extra = data.OneOf<Extra>({"visor", "stacks", "deflector", "skirts", "beacons", "horns", "bullBar", "roofRack", "fringe"});
+  extra = data.OneOf<Extra>({"visor", "stacks", "deflector", "skirts", "beacons", "horns",
+                             "bullBar", "roofRack", "fringe"});
 }
 
 void Convert(const Data& data, Feature& feature) {
-  feature.kind = data["is"].OneOf<Feature::Kind>({"panel", "bars", "ribs", "emblem", "make", "plate", "head", "roundHead", "blinker", "fog", "tail", "reverse"});
+  feature.kind =
+      data["is"].OneOf<Feature::Kind>({"panel", "bars", "ribs", "emblem", "make", "plate", "head",
+                                       "roundHead", "blinker", "fog", "tail", "reverse"});
   feature.at = data.Get<Vec2>("at");
   feature.size = data.Get<Vec2>("size");
   data.Read("finish", feature.finish);
@@ -42,10 +45,23 @@ void Convert(const Data& data, Bumper& bumper) {
 
 void Convert(const Data& data, Cab& cab) {
   static constexpr std::pair<const char*, float Cab::*> kLengths[] = {
-      {"width", &Cab::width}, {"front", &Cab::front}, {"length", &Cab::length}, {"sill", &Cab::sill},
-      {"belt", &Cab::belt}, {"header", &Cab::header}, {"roof", &Cab::roof}, {"rake", &Cab::rake},
-      {"backRake", &Cab::backRake}, {"tumble", &Cab::tumble}, {"brow", &Cab::brow}, {"corner", &Cab::corner},
-      {"rearCorner", &Cab::rearCorner}, {"crown", &Cab::crown}, {"bow", &Cab::bow}, {"door", &Cab::door}, {"boot", &Cab::boot}};
+      {"width", &Cab::width},
+      {"front", &Cab::front},
+      {"length", &Cab::length},
+      {"sill", &Cab::sill},
+      {"belt", &Cab::belt},
+      {"header", &Cab::header},
+      {"roof", &Cab::roof},
+      {"rake", &Cab::rake},
+      {"backRake", &Cab::backRake},
+      {"tumble", &Cab::tumble},
+      {"brow", &Cab::brow},
+      {"corner", &Cab::corner},
+      {"rearCorner", &Cab::rearCorner},
+      {"crown", &Cab::crown},
+      {"bow", &Cab::bow},
+      {"door", &Cab::door},
+      {"boot", &Cab::boot}};
   for (const auto& [key, field] : kLengths) data.Read(key, cab.*field);
   data.Read("windows", cab.windows);
   data.Read("seatRows", cab.seatRows);
@@ -111,11 +127,13 @@ VehicleDesign LoadVehicleDesign(const Engine& engine, const std::string& name) {
   VehicleDesign design;
   design.cab = cab.As<Cab>();
   file.Read("shape", design.cab);
-  design.body = file["body"].OneOf<Body>({"closed", "fifthWheel", "timber", "grain", "dropside", "platform", "tub"});
+  design.body = file["body"].OneOf<Body>(
+      {"closed", "fifthWheel", "timber", "grain", "dropside", "platform", "tub"});
   ReadLayout(file, design);
   ReadLooks(file, design);
   if (file.Has("livery")) {
-    design.livery = engine.LoadData("liveries.toml").Get<std::vector<Stripe>>(file.Get<std::string>("livery"));
+    design.livery =
+        engine.LoadData("liveries.toml").Get<std::vector<Stripe>>(file.Get<std::string>("livery"));
   }
   cab.RejectUnread();
   file.RejectUnread();

@@ -15,7 +15,20 @@ enum class Finish { Paint, Accent, Black, Grey, Silver, White, Chrome };
 
 // Something on the nose or the tail. One that is off the centre line has a twin opposite.
 struct Feature {
-  enum class Kind { Panel, Bars, Ribs, Emblem, Make, Plate, Head, RoundHead, Blinker, Fog, Tail, Reverse };
+  enum class Kind {
+    Panel,
+    Bars,
+    Ribs,
+    Emblem,
+    Make,
+    Plate,
+    Head,
+    RoundHead,
+    Blinker,
+    Fog,
+    Tail,
+    Reverse
+  };
 
   Kind kind = Kind::Panel;
   Vec2 at{0}, size{0};
@@ -43,16 +56,16 @@ struct Bumper {
 
 struct Cab {
   float width = 0;
-  float front = 0;  // z of the foot of the windscreen
-  float length = 0;  // from there to the back wall
+  float front = 0;                                 // z of the foot of the windscreen
+  float length = 0;                                // from there to the back wall
   float sill = 0, belt = 0, header = 0, roof = 0;  // the windows run from belt to header
-  float rake = 0, backRake = 0, tumble = 0;        // how far front, back and sides lean in by the header
-  float brow = 0;                                  // how much further a tall roof leans back
-  float corner = 0, rearCorner = 0, crown = 0;     // radii in plan, and of the roof's edge
-  float bow = 0;                                   // how far the middle of the front bulges
-  float door = 0;                                  // from the windscreen to the door's rear edge
+  float rake = 0, backRake = 0, tumble = 0;  // how far front, back and sides lean in by the header
+  float brow = 0;                            // how much further a tall roof leans back
+  float corner = 0, rearCorner = 0, crown = 0;  // radii in plan, and of the roof's edge
+  float bow = 0;                                // how far the middle of the front bulges
+  float door = 0;                               // from the windscreen to the door's rear edge
   float boot = 0;
-  int windows = 0;  // a side, behind the door
+  int windows = 0;   // a side, behind the door
   int seatRows = 0;  // behind the driver
   bool rearWindow = false, splitScreen = false;
   bool classic = false;  // round arches, bright fittings, a painted dashboard

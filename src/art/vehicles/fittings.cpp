@@ -8,15 +8,20 @@ namespace {
 void AddMirror(Assembly& a, float side) {
   const Cab& cab = a.cab;
   const bool heavy = a.design.Heavy();
-  const Vec2 size = !heavy ? Vec2(0.2f, 0.14f) : cab.classic ? Vec2(0.18f, 0.33f) : Vec2(0.2f, 0.42f);
-  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.1f : 0.2f), wall = side * (cab.Half() - 0.02f);
-  const Vec3 at(side * (cab.Half() + (heavy ? 0.22f : 0.14f)), cab.belt + size.y / 2 + (heavy ? 0.1f : 0.02f), z);
+  const Vec2 size = !heavy        ? Vec2(0.2f, 0.14f)
+                    : cab.classic ? Vec2(0.18f, 0.33f)
+                                  : Vec2(0.2f, 0.42f);
+  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.1f : 0.2f),
+              wall = side * (cab.Half() - 0.02f);
+  const Vec3 at(side * (cab.Half() + (heavy ? 0.22f : 0.14f)),
+                cab.belt + size.y / 2 + (heavy ? 0.1f : 0.02f), z);
   // Halfway between the driver and the road behind.
   const Vec3 look = Normalized(a.model.mounts.eye - at) - kForward;
   const Pose pose{at, LookRotation({look.x, 0, look.z})};
   const Vec2 half = size / 2.0f;
   MeshBuilder pane;
-  pane.Paint(kWhite).Quad({half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {-half.x, -half.y, 0});
+  pane.Paint(kWhite).Quad({half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0},
+                          {-half.x, -half.y, 0});
   a.model.mirrors[side > 0] = {pane.Take(), pose, size};
   {
     MeshBuilder& shell = a.In(a.Fittings());
@@ -35,15 +40,18 @@ void AddMirror(Assembly& a, float side) {
 
 void AddWipers(Assembly& a) {
   const Cab& cab = a.cab;
-  const float height = std::hypot(cab.header - cab.belt, cab.rake), length = std::min(height * 0.88f, cab.Half() * 0.7f);
+  const float height = std::hypot(cab.header - cab.belt, cab.rake),
+              length = std::min(height * 0.88f, cab.Half() * 0.7f);
   const float lean = Degrees(std::atan2(cab.rake, cab.header - cab.belt));
   for (float across : {-0.16f, 0.62f}) {
     MeshBuilder m;
     m.Paint(palette::kBlackPlastic).Beam({}, {-length * 0.62f, 0.03f, 0.012f}, {0.01f, 0.012f});
     m.Beam({-length * 0.3f, 0.032f, 0}, {-length, 0.04f, 0}, {0.014f, 0.016f});
     const float x = across * cab.Half(), middle = across - 0.25f;
-    const Vec3 pivot(x, cab.belt + 0.02f, cab.front + 0.03f - cab.bow * std::min(middle * middle, across * across));
-    a.model.wipers.push_back({m.Take(), {pivot, Euler(-lean, Degrees(2 * cab.bow * middle / cab.Half()) * 0.6f, 0)}});
+    const Vec3 pivot(x, cab.belt + 0.02f,
+                     cab.front + 0.03f - cab.bow * std::min(middle * middle, across * across));
+    a.model.wipers.push_back(
+        {m.Take(), {pivot, Euler(-lean, Degrees(2 * cab.bow * middle / cab.Half()) * 0.6f, 0)}});
   }
 }
 
@@ -52,8 +60,13 @@ void AddVisor(Assembly& a) {
   const float y = cab.header, half = cab.HalfAt(y) - 0.03f;
   std::vector<Path> sections;
   for (float across : {-1.0f, -0.85f, -0.35f, 0.35f, 0.85f, 1.0f}) {
-    const float z = cab.FrontAt(y) - cab.bow * across * across - (std::abs(across) == 1 ? cab.corner * 0.7f : 0);
-    sections.push_back(AtX({{z - 0.1f, y + 0.13f}, {z + 0.2f, y + 0.02f}, {z + 0.24f, y - 0.06f}, {z - 0.05f, y + 0.03f}}, across * half));
+    const float z = cab.FrontAt(y) - cab.bow * across * across -
+                    (std::abs(across) == 1 ? cab.corner * 0.7f : 0);
+    sections.push_back(AtX({{z - 0.1f, y + 0.13f},
+                            {z + 0.2f, y + 0.02f},
+                            {z + 0.24f, y - 0.06f},
+                            {z - 0.05f, y + 0.03f}},
+                           across * half));
   }
   a.In(cab.classic ? Finish::Accent : Finish::Black).Loft(sections);
 }
@@ -61,7 +74,8 @@ void AddVisor(Assembly& a) {
 void AddRoofMarkers(Assembly& a) {
   const Cab& cab = a.cab;
   for (float across : {-0.62f, -0.16f, 0.0f, 0.16f, 0.62f}) {
-    const Vec3 at = PointOn(a.skin, Projection::Front, {across * cab.Half(), cab.roof - std::min(cab.crown * 0.45f, 0.1f)});
+    const Vec3 at = PointOn(a.skin, Projection::Front,
+                            {across * cab.Half(), cab.roof - std::min(cab.crown * 0.45f, 0.1f)});
     a.Lens(Lamp::Extra).Box(at + kUp * 0.015f, {0.09f, 0.05f, 0.09f});
     if (std::abs(across) > 0.5f) a.PlaceLamp(Lamp::Extra, at + Vec3(0, 0.02f, 0.06f));
   }
@@ -69,7 +83,11 @@ void AddRoofMarkers(Assembly& a) {
 
 void AddDeflector(Assembly& a, const Bounds& roof) {
   const float y = roof.max.y - 0.04f, back = a.cab.Back(), front = roof.max.z;
-  const Outline side{{front, y}, {Lerp(front, back, 0.3f), y + 0.33f}, {Lerp(front, back, 0.65f), y + 0.52f}, {back, y + 0.6f}, {back + 0.08f, y}};
+  const Outline side{{front, y},
+                     {Lerp(front, back, 0.3f), y + 0.33f},
+                     {Lerp(front, back, 0.65f), y + 0.52f},
+                     {back, y + 0.6f},
+                     {back + 0.08f, y}};
   a.In(Finish::Paint).ExtrudeX(side, -roof.max.x, roof.max.x, 0.07f);
 }
 
@@ -93,17 +111,31 @@ void AddHorns(Assembly& a, const Bounds& roof) {
 
 void AddRoofRack(Assembly& a, const Bounds& roof) {
   MeshBuilder& m = a.In(a.Fittings());
-  const float x = roof.max.x - 0.04f, y = roof.max.y + 0.1f, front = roof.max.z - 0.1f, back = roof.min.z + 0.1f;
-  m.Mirrored([&] { m.Tube(AtX({{front + 0.08f, y - 0.13f}, {front, y}, {back, y}, {back - 0.06f, y - 0.13f}}, x), 0.02f, 4); });
-  for (float t : {0.1f, 0.5f, 0.9f}) m.Cylinder({-x, y, Lerp(front, back, t)}, {x, y, Lerp(front, back, t)}, 0.018f, 4);
+  const float x = roof.max.x - 0.04f, y = roof.max.y + 0.1f, front = roof.max.z - 0.1f,
+              back = roof.min.z + 0.1f;
+  m.Mirrored([&] {
+    m.Tube(AtX({{front + 0.08f, y - 0.13f}, {front, y}, {back, y}, {back - 0.06f, y - 0.13f}}, x),
+           0.02f, 4);
+  });
+  for (float t : {0.1f, 0.5f, 0.9f})
+    m.Cylinder({-x, y, Lerp(front, back, t)}, {x, y, Lerp(front, back, t)}, 0.018f, 4);
 }
 
 void AddBullBar(Assembly& a) {
   const Cab& cab = a.cab;
-  const float z = a.model.mounts.bumper.z + 0.06f, low = cab.bumper.bottom + 0.1f, half = cab.Half() * 0.5f;
-  const float high = Lerp(cab.bumper.top, cab.belt - cab.bonnet.drop, 0.55f), r = a.design.wheel.radius * 0.075f;
+  const float z = a.model.mounts.bumper.z + 0.06f, low = cab.bumper.bottom + 0.1f,
+              half = cab.Half() * 0.5f;
+  const float high = Lerp(cab.bumper.top, cab.belt - cab.bonnet.drop, 0.55f),
+              r = a.design.wheel.radius * 0.075f;
   MeshBuilder& m = a.In(Finish::Chrome);
-  m.Tube(AtZ({{-half, low}, {-half, high - 0.1f}, {-half + 0.1f, high}, {half - 0.1f, high}, {half, high - 0.1f}, {half, low}}, z), r);
+  m.Tube(AtZ({{-half, low},
+              {-half, high - 0.1f},
+              {-half + 0.1f, high},
+              {half - 0.1f, high},
+              {half, high - 0.1f},
+              {half, low}},
+             z),
+         r);
   m.Cylinder({-half, Lerp(low, high, 0.62f), z}, {half, Lerp(low, high, 0.62f), z}, r * 0.8f, 6);
 }
 
@@ -112,15 +144,20 @@ void AddCoachwork(Assembly& a, const Bounds& roof) {
   const Cab& cab = a.cab;
   const Vec3 sign(0, cab.header + 0.13f, cab.FrontAt(cab.header) - 0.06f);
   a.In(Finish::Black).Box(sign, {cab.width * 0.7f, 0.27f, 0.2f}, 0.02f);
-  a.Write(a.design.destination, sign + kForward * 0.105f, kForward, {cab.width * 0.62f, 0.25f}, palette::kAmber);
-  a.In(Finish::White).Box({0, roof.max.y + 0.06f, roof.Centre().z + 1.5f}, {1.6f, 0.24f, 2.6f}, 0.1f);
+  a.Write(a.design.destination, sign + kForward * 0.105f, kForward, {cab.width * 0.62f, 0.25f},
+          palette::kAmber);
+  a.In(Finish::White)
+      .Box({0, roof.max.y + 0.06f, roof.Centre().z + 1.5f}, {1.6f, 0.24f, 2.6f}, 0.1f);
   const Bounds& flank = a.model.mounts.skirt;
   for (int i = 0; i <= 3; ++i) {
     const float z = Lerp(flank.min.z + 0.2f, flank.max.z - 0.2f, i / 3.0f);
-    a.trim.Add(Print(a.skin, Projection::Sides, Rectangle({z - 0.008f, cab.sill}, {z + 0.008f, cab.belt - 0.6f}), palette::kGreyPlastic, 0.007f));
+    a.trim.Add(Print(a.skin, Projection::Sides,
+                     Rectangle({z - 0.008f, cab.sill}, {z + 0.008f, cab.belt - 0.6f}),
+                     palette::kGreyPlastic, 0.007f));
   }
   for (float side : kSides) {
-    a.Write(a.design.motto, {side * (cab.Half() + 0.012f), cab.belt - 0.24f, flank.Centre().z}, kRight * side, {4, 0.44f}, a.design.colors[1]);
+    a.Write(a.design.motto, {side * (cab.Half() + 0.012f), cab.belt - 0.24f, flank.Centre().z},
+            kRight * side, {4, 0.44f}, a.design.colors[1]);
   }
 }
 

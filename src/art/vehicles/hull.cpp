@@ -11,7 +11,8 @@ Path Ring(const Hull& hull, const Hull::Level& level) {
   Outline right = Arc({level.half - front, level.front - front}, front, 90, 0, hull.steps);
   if (hull.steps > 2) right.insert(right.begin(), {right[0].x * 0.4f, level.front});
   for (Vec2& point : right) point.y -= hull.bow * std::pow(point.x / level.half, 2.0f);
-  for (Vec2 point : Arc({level.half - rear, level.back + rear}, rear, 0, -90, std::min(hull.steps, 2))) {
+  for (Vec2 point :
+       Arc({level.half - rear, level.back + rear}, rear, 0, -90, std::min(hull.steps, 2))) {
     right.push_back(point);
   }
   Outline ring = right;
@@ -25,8 +26,8 @@ void Hull::Dome(float top, float front, float back, float side) {
   const Level base = levels.back();
   for (int i = 1; i <= steps; ++i) {
     const float angle = Radians(84.0f * i / steps), in = 1 - std::cos(angle);
-    levels.push_back({Lerp(base.y, top, std::sin(angle) / std::sin(Radians(84))), base.front - front * in,
-                      base.back + back * in, base.half - side * in});
+    levels.push_back({Lerp(base.y, top, std::sin(angle) / std::sin(Radians(84))),
+                      base.front - front * in, base.back + back * in, base.half - side * in});
   }
 }
 
@@ -46,13 +47,15 @@ Hull CabHull(const Cab& cab, int steps) {
     hull.levels.push_back({lip - 0.12f, nose, tail, half});
     hull.levels.push_back({lip, nose - 0.13f, tail, half});
     if (steps > 1 || cab.boot > 0) {
-      hull.levels.push_back({cab.belt - cab.bonnet.drop * 0.3f, cab.front + cab.bonnet.length * 0.45f, tail + 0.04f, half});
+      hull.levels.push_back({cab.belt - cab.bonnet.drop * 0.3f,
+                             cab.front + cab.bonnet.length * 0.45f, tail + 0.04f, half});
     }
   } else if (steps > 1) {
     hull.levels.push_back({cab.belt - 0.3f, nose, tail, half});
   }
   hull.levels.push_back({cab.belt, cab.front, cab.Back(), half});
-  Hull::Level top{cab.header, cab.FrontAt(cab.header), cab.BackAt(cab.header), cab.HalfAt(cab.header)};
+  Hull::Level top{cab.header, cab.FrontAt(cab.header), cab.BackAt(cab.header),
+                  cab.HalfAt(cab.header)};
   hull.levels.push_back(top);
   if (cab.roof - cab.crown > cab.header + 0.05f) {
     const float rise = cab.roof - cab.crown - cab.header;
@@ -66,7 +69,11 @@ MeshData NarrowBonnet(const Cab& cab, Color color, int steps) {
   const Bonnet& bonnet = cab.bonnet;
   if (bonnet.width == 0) return {};
   const float root = cab.front - 0.35f, half = bonnet.width / 2, crown = bonnet.crown;
-  Hull hood{{{cab.sill, cab.Nose(), root, half}, {cab.belt - crown, cab.Nose(), root, half}}, crown, 0.02f, cab.bow * 0.6f, steps};
+  Hull hood{{{cab.sill, cab.Nose(), root, half}, {cab.belt - crown, cab.Nose(), root, half}},
+            crown,
+            0.02f,
+            cab.bow * 0.6f,
+            steps};
   hood.Dome(cab.belt, crown * 1.2f, 0, crown);
   MeshBuilder m;
   m.Add(hood.Build(color)).Edit([&](Vertex& v) {
@@ -75,30 +82,41 @@ MeshData NarrowBonnet(const Cab& cab, Color color, int steps) {
     v.position.x *= Lerp(1.22f, 1, forward);
   });
   const float round = bonnet.wingCrown, front = cab.Nose() - 0.07f, wide = cab.Half() + 0.06f;
-  Hull wings{{{cab.sill, front, root, wide}, {bonnet.wingTop - round, front, root, wide}}, round * 0.8f + 0.05f, 0.06f, cab.bow, steps};
+  Hull wings{{{cab.sill, front, root, wide}, {bonnet.wingTop - round, front, root, wide}},
+             round * 0.8f + 0.05f,
+             0.06f,
+             cab.bow,
+             steps};
   wings.Dome(bonnet.wingTop, round * 1.3f, round, round * 0.6f);
   return m.Add(wings.Build(color)).Take();
 }
 
 Outline WindscreenShape(const Cab& cab) {
-  const float low = cab.belt + 0.02f, high = cab.header - 0.01f, pillar = cab.corner * 0.14f + 0.025f;
+  const float low = cab.belt + 0.02f, high = cab.header - 0.01f,
+              pillar = cab.corner * 0.14f + 0.025f;
   const float foot = cab.HalfAt(low) - pillar, top = cab.HalfAt(high) - pillar;
   return {{-foot, low}, {foot, low}, {top, high}, {-top, high}};
 }
 
 Outline RearWindowShape(const Cab& cab) {
-  const float low = cab.belt + 0.1f, high = cab.header - 0.07f, half = cab.HalfAt(high) - cab.rearCorner - 0.08f;
+  const float low = cab.belt + 0.1f, high = cab.header - 0.07f,
+              half = cab.HalfAt(high) - cab.rearCorner - 0.08f;
   return Rectangle({-half, low}, {half, high});
 }
 
 std::vector<Outline> SideWindowShapes(const Cab& cab) {
   constexpr float kPost = 0.04f;
-  const float low = cab.belt + 0.02f, high = cab.header - 0.02f, pillar = cab.bow + cab.corner * 0.9f + 0.02f;
+  const float low = cab.belt + 0.02f, high = cab.header - 0.02f,
+              pillar = cab.bow + cab.corner * 0.9f + 0.02f;
   const float door = cab.front - cab.door;
   // A modern truck's door glass dips towards the mirror.
   const float dip = cab.classic ? 0 : (cab.belt - cab.sill) * 0.07f;
-  std::vector<Outline> shapes{{{door + kPost, low}, {cab.front - pillar, low - dip}, {cab.FrontAt(high) - pillar, high}, {door + kPost, high}}};
-  const float end = cab.Back() + cab.rearCorner + 0.06f, pitch = Ratio(door - end, static_cast<float>(cab.windows));
+  std::vector<Outline> shapes{{{door + kPost, low},
+                               {cab.front - pillar, low - dip},
+                               {cab.FrontAt(high) - pillar, high},
+                               {door + kPost, high}}};
+  const float end = cab.Back() + cab.rearCorner + 0.06f,
+              pitch = Ratio(door - end, static_cast<float>(cab.windows));
   for (int i = 0; i < cab.windows; ++i) {
     const float front = door - pitch * i - kPost, back = front - pitch + kPost * 2;
     const float lean = i + 1 == cab.windows ? cab.backRake : 0;
@@ -110,8 +128,9 @@ std::vector<Outline> SideWindowShapes(const Cab& cab) {
 Outline ArchShape(float z, float wheelRadius, float bottom, bool round) {
   const float r = wheelRadius * 1.2f, y = wheelRadius;
   Outline arch = round ? Arc({z, y}, r, 12, 168, 6)
-                       : Outline{{z + r * 0.96f, y + r * 0.35f}, {z + r * 0.72f, y + r * 0.83f}, {z + r * 0.42f, y + r},
-                                 {z - r * 0.42f, y + r}, {z - r * 0.72f, y + r * 0.83f}, {z - r * 0.96f, y + r * 0.35f}};
+                       : Outline{{z + r * 0.96f, y + r * 0.35f}, {z + r * 0.72f, y + r * 0.83f},
+                                 {z + r * 0.42f, y + r},         {z - r * 0.42f, y + r},
+                                 {z - r * 0.72f, y + r * 0.83f}, {z - r * 0.96f, y + r * 0.35f}};
   std::erase_if(arch, [&](Vec2 point) { return point.y < bottom + 0.03f; });
   arch.insert(arch.begin(), {z + r, bottom});
   arch.push_back({z - r, bottom});

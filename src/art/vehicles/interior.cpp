@@ -17,8 +17,10 @@ void AddSeat(MeshBuilder& m, Vec3 eye, float width, Color cloth, float bevel) {
 }
 
 void AddPassenger(MeshBuilder& m, Vec3 eye, int seed) {
-  m.Paint(palette::kPastels[seed % 8] * 0.9f).Cone(eye + Vec3(0, -0.65f, 0), eye + Vec3(0, -0.17f, -0.04f), 0.17f, 0.2f, 5);
-  m.Paint(palette::kSkin * Lerp(0.6f, 1.25f, CellNoise(seed, 1))).Ellipsoid(eye, {0.09f, 0.125f, 0.1f}, 5);
+  m.Paint(palette::kPastels[seed % 8] * 0.9f)
+      .Cone(eye + Vec3(0, -0.65f, 0), eye + Vec3(0, -0.17f, -0.04f), 0.17f, 0.2f, 5);
+  m.Paint(palette::kSkin * Lerp(0.6f, 1.25f, CellNoise(seed, 1)))
+      .Ellipsoid(eye, {0.09f, 0.125f, 0.1f}, 5);
 }
 
 void AddSeatRows(Assembly& a, Vec3 eye) {
@@ -29,7 +31,8 @@ void AddSeatRows(Assembly& a, Vec3 eye) {
     for (float side : kSides) {
       const Vec3 at(-eye.x * side, eye.y, eye.z - pitch * row);
       AddSeat(a.interior, at, coach ? 0.85f : 0.62f, a.design.cloth, 0);
-      if (coach && CellNoise(row, static_cast<int>(side)) > 0.3f) AddPassenger(a.interior, at + kRight * (side * 0.15f), row * 3 + (side > 0));
+      if (coach && CellNoise(row, static_cast<int>(side)) > 0.3f)
+        AddPassenger(a.interior, at + kRight * (side * 0.15f), row * 3 + (side > 0));
     }
   }
 }
@@ -37,13 +40,18 @@ void AddSeatRows(Assembly& a, Vec3 eye) {
 void AddDoorCards(Assembly& a, float floor) {
   const Cab& cab = a.cab;
   MeshBuilder& m = a.interior;
-  const float x = cab.Half() - 0.03f, rear = cab.front - cab.door, front = cab.front - cab.bow - cab.corner;
+  const float x = cab.Half() - 0.03f, rear = cab.front - cab.door,
+              front = cab.front - cab.bow - cab.corner;
   const float top = cab.belt - (cab.classic ? 0 : (cab.belt - cab.sill) * 0.06f);
   m.Mirrored([&] {
-    m.Paint(cab.classic ? a.design.colors[0] * 0.8f : palette::kIron).Span({x - 0.06f, floor, rear}, {x, top, front}, 0.02f);
-    m.Paint(a.design.cloth).Span({x - 0.07f, top - 0.3f, rear + 0.08f}, {x - 0.05f, top - 0.08f, front - 0.35f});
-    m.Paint(palette::kBlackPlastic).Span({x - 0.13f, top - 0.36f, rear + 0.15f}, {x - 0.05f, top - 0.3f, front - 0.4f});
-    m.Paint(palette::kAluminium).Box({x - 0.075f, top - 0.15f, front - 0.45f}, {0.02f, 0.025f, 0.11f});
+    m.Paint(cab.classic ? a.design.colors[0] * 0.8f : palette::kIron)
+        .Span({x - 0.06f, floor, rear}, {x, top, front}, 0.02f);
+    m.Paint(a.design.cloth)
+        .Span({x - 0.07f, top - 0.3f, rear + 0.08f}, {x - 0.05f, top - 0.08f, front - 0.35f});
+    m.Paint(palette::kBlackPlastic)
+        .Span({x - 0.13f, top - 0.36f, rear + 0.15f}, {x - 0.05f, top - 0.3f, front - 0.4f});
+    m.Paint(palette::kAluminium)
+        .Box({x - 0.075f, top - 0.15f, front - 0.45f}, {0.02f, 0.025f, 0.11f});
   });
 }
 
@@ -51,13 +59,16 @@ void AddDoorCards(Assembly& a, float floor) {
 void AddFringe(Assembly& a) {
   constexpr int kTassels = 30;
   const Cab& cab = a.cab;
-  const float half = cab.HalfAt(cab.header) - 0.1f, step = half * 2 / kTassels, top = cab.header - 0.02f;
+  const float half = cab.HalfAt(cab.header) - 0.1f, step = half * 2 / kTassels,
+              top = cab.header - 0.02f;
   const float z = cab.FrontAt(top) - cab.bow - 0.07f;
   const auto fringe = a.interior.Here();
-  a.interior.Paint(a.design.cloth * 1.1f).Polygon(AtZ(Rectangle({-half, top - 0.04f}, {half, top + 0.05f}), z));
+  a.interior.Paint(a.design.cloth * 1.1f)
+      .Polygon(AtZ(Rectangle({-half, top - 0.04f}, {half, top + 0.05f}), z));
   for (int i = 0; i < kTassels; ++i) {
     const float x = -half + step * i;
-    a.interior.Paint(0xE8C35A).Polygon(AtZ({{x, top - 0.04f}, {x + step, top - 0.04f}, {x + step / 2, top - 0.075f}}, z));
+    a.interior.Paint(0xE8C35A).Polygon(
+        AtZ({{x, top - 0.04f}, {x + step, top - 0.04f}, {x + step / 2, top - 0.075f}}, z));
   }
   a.interior.TwoSided(fringe);
 }
@@ -65,8 +76,11 @@ void AddFringe(Assembly& a) {
 void AddOverhead(Assembly& a, Vec3 eye) {
   const Cab& cab = a.cab;
   MeshBuilder& m = a.interior;
-  const float y = cab.header + 0.015f, z = cab.FrontAt(cab.header) - cab.bow - cab.crown * 0.5f - 0.16f;
-  m.Paint(0x6A665F).Mirrored([&] { m.Box({-eye.x * 0.92f, y, z}, {cab.Half() * 0.5f, 0.02f, 0.17f}); });
+  const float y = cab.header + 0.015f,
+              z = cab.FrontAt(cab.header) - cab.bow - cab.crown * 0.5f - 0.16f;
+  m.Paint(0x6A665F).Mirrored([&] {
+    m.Box({-eye.x * 0.92f, y, z}, {cab.Half() * 0.5f, 0.02f, 0.17f});
+  });
   a.model.mounts.cabLight = {0, std::min(cab.roof - 0.1f, cab.header + 0.3f), eye.z + 0.15f};
   if (a.design.Has(Extra::Fringe)) AddFringe(a);
 }
@@ -77,11 +91,17 @@ void AddInterior(Assembly& a) {
   const Cab& cab = a.cab;
   const bool heavy = a.design.Heavy();
   const float rise = std::min((cab.header - cab.belt) * 0.6f, 0.42f);
-  const Vec3 eye(-cab.Half() * (heavy ? 0.52f : 0.42f), cab.belt + rise, cab.front - cab.bow - (heavy ? 1.08f : 1.2f));
+  const Vec3 eye(-cab.Half() * (heavy ? 0.52f : 0.42f), cab.belt + rise,
+                 cab.front - cab.bow - (heavy ? 1.08f : 1.2f));
   a.model.mounts.eye = eye;
   MeshBuilder& m = a.interior;
-  const float floor = std::max(eye.y - 1.1f, heavy ? a.design.wheel.radius * 2.22f : cab.sill + 0.05f), half = cab.Half() - 0.05f;
-  m.Paint(palette::kBlackPlastic).Polygon(AtY(Rectangle({-half, cab.Back() + 0.05f}, {half, cab.front - cab.bow - 0.1f}), floor), kUp);
+  const float floor =
+                  std::max(eye.y - 1.1f, heavy ? a.design.wheel.radius * 2.22f : cab.sill + 0.05f),
+              half = cab.Half() - 0.05f;
+  m.Paint(palette::kBlackPlastic)
+      .Polygon(
+          AtY(Rectangle({-half, cab.Back() + 0.05f}, {half, cab.front - cab.bow - 0.1f}), floor),
+          kUp);
   for (float side : kSides) AddSeat(m, {eye.x * side, eye.y, eye.z}, 0.5f, a.design.cloth, 0.04f);
   AddSeatRows(a, eye);
   AddDoorCards(a, floor);
@@ -89,9 +109,12 @@ void AddInterior(Assembly& a) {
   const float behind = eye.z - 0.4f;
   if (cab.seatRows > 0 || behind - cab.Back() < 0.4f) return;
   if (a.design.body == Body::Closed) {
-    m.Paint(palette::kGreyPlastic).Span({-half + cab.tumble, floor, behind - 0.03f}, {half - cab.tumble, cab.header, behind});
+    m.Paint(palette::kGreyPlastic)
+        .Span({-half + cab.tumble, floor, behind - 0.03f}, {half - cab.tumble, cab.header, behind});
   } else {
-    m.Paint(a.design.cloth * 0.9f).Span({-half + 0.05f, floor, cab.Back() + 0.08f}, {half - 0.05f, eye.y - 0.55f, behind}, 0.04f);
+    m.Paint(a.design.cloth * 0.9f)
+        .Span({-half + 0.05f, floor, cab.Back() + 0.08f}, {half - 0.05f, eye.y - 0.55f, behind},
+              0.04f);
   }
 }
 

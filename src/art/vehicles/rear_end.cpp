@@ -6,7 +6,9 @@ namespace {
 
 void AddLampCluster(Assembly& a, Vec3 centre, float side) {
   a.In(Finish::Black).Box(centre, {0.56f, 0.19f, 0.1f}, 0.02f);
-  const std::pair<Lamp, Vec2> kLenses[] = {{Lamp::Reverse, {-0.25f, -0.15f}}, {Lamp::Tail, {-0.135f, 0.125f}}, {BlinkerOn(side), {0.14f, 0.25f}}};
+  const std::pair<Lamp, Vec2> kLenses[] = {{Lamp::Reverse, {-0.25f, -0.15f}},
+                                           {Lamp::Tail, {-0.135f, 0.125f}},
+                                           {BlinkerOn(side), {0.14f, 0.25f}}};
   for (const auto& [lamp, span] : kLenses) {
     const Vec3 at = centre + Vec3(side * (span.x + span.y) / 2, 0, -0.05f);
     a.Lens(lamp).Box(at, {span.y - span.x, 0.135f, 0.03f});
@@ -23,9 +25,13 @@ void AddStripedBar(Assembly& a, float half, float y, float z) {
     const float step = (half - 0.1f) / kStripes, low = y - kHalfHeight, high = y + kHalfHeight;
     for (int i = 1; i < kStripes; i += 2) {
       const float x = step * i - 0.03f;
-      m.Paint(palette::kSignRed).Polygon(AtZ({{x, high}, {x + step, high}, {x + step + 0.1f, low}, {x + 0.1f, low}}, z - 0.005f), -kForward);
+      m.Paint(palette::kSignRed)
+          .Polygon(AtZ({{x, high}, {x + step, high}, {x + step + 0.1f, low}, {x + 0.1f, low}},
+                       z - 0.005f),
+                   -kForward);
     }
-    m.Paint(a.design.frame).Beam({0.38f, y, z + 0.1f}, {0.38f, a.design.FrameTop(), z + 0.25f}, {0.07f, 0.09f});
+    m.Paint(a.design.frame)
+        .Beam({0.38f, y, z + 0.1f}, {0.38f, a.design.FrameTop(), z + 0.25f}, {0.07f, 0.09f});
   });
 }
 
@@ -38,7 +44,8 @@ void AddFlaps(Assembly& a) {
     const float x = top.x * side, foot = 0.17f;
     a.In(Finish::Black).Box({x, (top.y + foot) / 2, top.z}, {axle.width, top.y - foot, 0.02f});
     a.In(Finish::Silver).Box({x, foot + 0.02f, top.z}, {axle.width + 0.01f, 0.04f, 0.035f});
-    a.Write(a.design.make, {x, foot + 0.17f, top.z - 0.016f}, -kForward, {axle.width * 0.85f, 0.17f}, palette::kSignWhite);
+    a.Write(a.design.make, {x, foot + 0.17f, top.z - 0.016f}, -kForward,
+            {axle.width * 0.85f, 0.17f}, palette::kSignWhite);
   }
 }
 

@@ -18,23 +18,27 @@ const Material kMatt{};
 const Material kGloss{.shader = Shader::Standard, .glossiness = 0.7f};
 const Material kChrome{.shader = Shader::Standard, .metallic = 0.75f, .glossiness = 0.85f};
 const Material kGlass{.shader = Shader::Glass, .glossiness = 0.9f};
-const Material kLens{.shader = Shader::Standard, .emissionMask = EmissionMask::VertexColor, .glossiness = 0.8f};
+const Material kLens{
+    .shader = Shader::Standard, .emissionMask = EmissionMask::VertexColor, .glossiness = 0.8f};
 const Material kShadow{.shader = Shader::UnlitTransparent, .depthOffset = 3, .order = -1};
 
 struct ModelCache {
   std::map<std::string, VehicleModel> models;
 };
 
-Object& Show(Object& object, const MeshData& mesh, const Material& material, float range = kInfinity) {
+Object& Show(Object& object, const MeshData& mesh, const Material& material,
+             float range = kInfinity) {
   object.Add<MeshRenderer>(MakeMesh(mesh), MakeMaterial(material)).SetDrawDistance(range);
   return object;
 }
 
-Object* AddPart(Object& parent, std::string name, const MeshData& mesh, const Material& material, float range = kInfinity) {
+Object* AddPart(Object& parent, std::string name, const MeshData& mesh, const Material& material,
+                float range = kInfinity) {
   return &Show(parent.AddChild(std::move(name)), mesh, material, range);
 }
 
-Object* AddMovingPart(Object& parent, const std::string& name, const MovingPart& part, const Material& material, float range) {
+Object* AddMovingPart(Object& parent, const std::string& name, const MovingPart& part,
+                      const Material& material, float range) {
   Object& pivot = parent.AddChild(name + "Pivot", part.pivot.position, part.pivot.rotation);
   return AddPart(pivot, name, part.mesh, material, range);
 }
@@ -69,8 +73,10 @@ void AddPanels(VehicleBody& body) {
   body.glass = AddPart(root, "Glass", model.glass, kGlass);
   body.shadow = AddPart(root, "Shadow", model.shadow, kShadow);
   body.lettering = AddLettering(root, model);
-  constexpr std::array<const char*, kLampCount> kLampNames{"HeadLamps", "TailLamps", "ReverseLamps", "LeftBlinkers", "RightBlinkers", "ExtraLamps"};
-  for (size_t i = 0; i < kLampCount; ++i) body.lamps[i] = AddPart(root, kLampNames[i], model.lamps[i].lenses, kLens);
+  constexpr std::array<const char*, kLampCount> kLampNames{
+      "HeadLamps", "TailLamps", "ReverseLamps", "LeftBlinkers", "RightBlinkers", "ExtraLamps"};
+  for (size_t i = 0; i < kLampCount; ++i)
+    body.lamps[i] = AddPart(root, kLampNames[i], model.lamps[i].lenses, kLens);
 }
 
 void AddCab(VehicleBody& body) {
@@ -78,7 +84,8 @@ void AddCab(VehicleBody& body) {
   Object& root = *body.root;
   const Material needle{.shader = Shader::Unlit};
   body.interior = AddPart(root, "Interior", model.interior, kMatt);
-  body.steeringWheel = AddMovingPart(root, "SteeringWheel", model.steeringWheel, kMatt, kDetailRange);
+  body.steeringWheel =
+      AddMovingPart(root, "SteeringWheel", model.steeringWheel, kMatt, kDetailRange);
   body.speedNeedle = AddMovingPart(root, "SpeedNeedle", model.speedNeedle, needle, kCabDetailRange);
   body.rpmNeedle = AddMovingPart(root, "RpmNeedle", model.rpmNeedle, needle, kCabDetailRange);
   for (const MovingPart& wiper : model.wipers) {
@@ -98,17 +105,20 @@ void AddCab(VehicleBody& body) {
 
 const VehicleModel& LoadVehicleModel(Engine& engine, const std::string& name) {
   auto& models = engine.Shared<ModelCache>().models;
-  if (!models.contains(name)) models.emplace(name, BuildVehicleModel(LoadVehicleDesign(engine, name)));
+  if (!models.contains(name))
+    models.emplace(name, BuildVehicleModel(LoadVehicleDesign(engine, name)));
   return models.at(name);
 }
 
 VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName) {
-  VehicleBody body{&LoadVehicleModel(vehicle.scene().engine(), modelName), &vehicle.AddChild("Body")};
+  VehicleBody body{&LoadVehicleModel(vehicle.scene().engine(), modelName),
+                   &vehicle.AddChild("Body")};
   AddPanels(body);
   AddCab(body);
   for (const Axle& axle : body.model->axles) {
     const Vec3 hub(axle.track / 2, axle.radius, axle.z);
-    body.wheels.push_back(&Show(vehicle.AddChild("LeftWheel", {-hub.x, hub.y, hub.z}), axle.leftWheel, kMatt));
+    body.wheels.push_back(
+        &Show(vehicle.AddChild("LeftWheel", {-hub.x, hub.y, hub.z}), axle.leftWheel, kMatt));
     body.wheels.push_back(&Show(vehicle.AddChild("RightWheel", hub), axle.rightWheel, kMatt));
   }
   return body;
