@@ -1,6 +1,7 @@
 // The vehicle that the player drives.
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "play/player.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -18,6 +19,22 @@ Pose OnGround(Physics& physics, const Pose& pose, const Object& vehicle) {
   return {hit->point, LookRotation(ahead, hit->normal)};
 }
 
+// As if it had been driven up to that speed.
+void SetRolling(ZorvVehicleController& vehicle, float kmh) {
+  const float speed = kmh / kKmhPerMps;
+  vehicle.zorv_Rigidbody->SetVelocity(vehicle.object().Forward() * speed);
+  vehicle.zorv_Rigidbody->SetAngularVelocity({});
+  vehicle.KMh = std::abs(kmh);
+  for (const Ref<WheelCollider>& wheel : vehicle.wheelColliderList) {
+    vehicle.mediumRPM = Ratio(speed * 60, 2 * kPi * wheel->radius);
+    wheel->SetRpm(vehicle.mediumRPM);
+  }
+  if (!vehicle.automaticGears) return;
+  const TorqueAdjustmentClass& torque = vehicle._vehicleTorque;
+  int& gear = vehicle.currentGear = 1;
+  while (gear < torque.numberOfGears && kmh > torque.UpShiftKmh(gear)) ++gear;
+}
+
 }  // namespace
 
 ZorvVehicleController* Player::Vehicle() const {
@@ -33,9 +50,7 @@ void Player::Place(const Pose& pose, float kmh) {
   if (!Vehicle()) throw PlayError("the player drives no vehicle");
   Object& vehicle = Vehicle()->object();
   vehicle.SetPose(OnGround(engine.physics, pose, vehicle));
-  RigidBody& body = vehicle.Require<RigidBody>();
-  body.SetVelocity(vehicle.Forward() * (kmh / kKmhPerMps));
-  body.SetAngularVelocity({});
+  SetRolling(*Vehicle(), kmh);
   Frame();
 }
 

@@ -1,4 +1,4 @@
-// The parts of the proving ground that never move.
+// The parts of the proving ground.
 #pragma once
 
 namespace boleia {
@@ -13,6 +13,8 @@ void AddLand(Scene& scene);
 void AddTracks(Scene& scene);
 // Trees and bushes, clear of the tracks.
 void AddPlants(Scene& scene);
+// The player's truck, two parked vehicles, and one that the computer drives round the circuit.
+void AddVehicles(Scene& scene);
 
 }  // namespace proving_ground
 }  // namespace boleia

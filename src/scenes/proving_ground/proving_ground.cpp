@@ -11,6 +11,7 @@ void BuildProvingGround(Scene& scene) {
   proving_ground::AddLand(scene);
   proving_ground::AddTracks(scene);
   proving_ground::AddPlants(scene);
+  proving_ground::AddVehicles(scene);
 }
 
 }  // namespace boleia

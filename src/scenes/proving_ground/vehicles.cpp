@@ -1,0 +1,56 @@
+#include "art/kit/mesh_builder.h"
+#include "art/kit/palette.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/controls/controls.h"
+#include "scenes/proving_ground/grounds.h"
+#include "scenes/proving_ground/layout.h"
+#include "scenes/vehicles/vehicle.h"
+#include "vehicle/ai/follow_target.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia::proving_ground {
+namespace {
+
+constexpr int kRoutePoints = 96;
+// A little slower than its follower can go, which then keeps a few metres behind.
+constexpr float kTargetSpeed = 9.25f;  // m/s
+constexpr float kTargetLead = 20;      // m ahead of the follower, at the start
+// The target comes down from the sky while the follower starts up.
+constexpr float kTargetDrop = 60;  // m
+
+Object& AddMovingTarget(Scene& scene) {
+  Object& target = scene.Add("MovingTarget", CircuitPoint(kTargetLead) + kUp * kTargetDrop);
+  auto& route = target.Add<SimpleRuteExample>();
+  route.moveSpeed = kTargetSpeed;
+  for (int i = 0; i < kRoutePoints; ++i) {
+    route.positions.push_back(CircuitPoint(kTargetLead + i * kCircuitLength / kRoutePoints));
+  }
+  MeshBuilder arrow;
+  arrow.Paint(palette::kAmber).Faceted().Cone({0, 4, 0}, {0, 5.2f, 0}, 0, 0.6f, 6);
+  target.Add<MeshRenderer>(MakeMesh(arrow.Take()), MakeMaterial());
+  return target;
+}
+
+void AddLapper(Scene& scene) {
+  const Pose start{CircuitPoint(0), LookRotation(CircuitPoint(1) - CircuitPoint(0))};
+  const Vehicle lapper = AddVehicle(scene, "bonneted", "Lapper", start);
+  lapper.controller->_AISettings._enableTheUseOfAI = true;
+  lapper.root->Add<ZorvAIFollowTargetExample>()._target = AddMovingTarget(scene);
+}
+
+}  // namespace
+
+void AddVehicles(Scene& scene) {
+  AddVehicle(scene, "rigid", "Rigid", {{0, 0, -30}});
+  AddVehicle(scene, "tractor", "Tractor", {{-9, 0, -22}, Euler(0, 25, 0)});
+  AddVehicle(scene, "car", "Car", {{8, 0, -24}, Euler(0, -20, 0)});
+  AddLapper(scene);
+  AddVehicleSwitcher(AddDrivingControls(scene, "Rigid"));
+  // There is no fuel station here, and the driving scenes' saved fuel must be left alone.
+  for (ZorvVehicleController* vehicle : scene.FindAll<ZorvVehicleController>()) {
+    vehicle->NomeParaSalvar += "_Pista";
+    vehicle->_fuel.infinityFuel = true;
+  }
+}
+
+}  // namespace boleia::proving_ground
