@@ -22,7 +22,7 @@ float Stars(vec3 direction) {
   chance += dot(chance, chance.yxz + 33.33);
   chance = fract((chance.xxy + chance.yzz) * chance.zyx);
   vec2 offset = fract(place) - 0.2 - 0.6 * chance.xy;
-  float brightness = Ramp(0.86, 1.0, chance.z);
+  float brightness = Ramp(0.91, 1.0, chance.z);
   return max(1.0 - dot(offset, offset) * 45.0, 0.0) * brightness * brightness * 1.3;
 }
 
@@ -52,12 +52,12 @@ void main() {
 #if CLOUDS
   // The layer curves down to the horizon. Where it thins towards the viewer, a cloud shows its lit
   // top; elsewhere, its shaded base.
-  vec2 place = direction.xz / (height + 0.22) * 0.17;
+  vec2 place = direction.xz / (height + 0.33) * 0.21;
   vec2 here = texture(uCloudMap, place + uClouds.xy).rg;
-  float nearer = texture(uCloudMap, place * 0.975 + uToSun.xz * 0.004 + uClouds.xy).r;
-  float edge = 0.86 - 0.68 * uClouds.z;
-  float opacity = smoothstep(edge, edge + 0.1, here.r) * aboveHaze;
-  float shade = clamp((nearer - here.r) * 2.6 + (nearer - edge) * 1.5 + 0.1, 0.0, 1.0);
+  float nearer = texture(uCloudMap, place * 0.984 + uToSun.xz * 0.004 + uClouds.xy).r;
+  float edge = 0.86 - 0.62 * uClouds.z, closed = Ramp(0.8, 1.0, uClouds.z);
+  float opacity = max(smoothstep(edge, edge + 0.08, here.r), closed) * aboveHaze;
+  float shade = clamp((nearer - here.r) * (2.6 - 2.0 * closed) + (nearer - edge) * 1.7 + 0.1, 0.0, 1.0);
   vec3 cloud = mix(uCloudLight.rgb, uCloudShade.rgb, shade) + vec3(0.16, 0.1, 0.0) * halo;
   color = mix(color, uCloudLight.rgb, Ramp(0.5, 1.0, here.g) * 0.2 * aboveHaze);
   color = mix(color, mix(uFog.rgb, cloud, Ramp(-0.2, 0.25, height)), opacity);

@@ -6,7 +6,7 @@ Sky Sky::Overcast() {
   return {.zenith = Color::Hex(0x66717E),
           .cloudLight = Color::Hex(0x9AA2AB),
           .cloudShade = Color::Hex(0x59616D),
-          .cloudCover = 0.95f,
+          .cloudCover = 1,
           .sun = 0};
 }
 

@@ -10,7 +10,7 @@ struct Sky {
   Color zenith = Color::Hex(0x3F86D8);
   Color cloudLight = Color::Hex(0xFFFBF2);
   Color cloudShade = Color::Hex(0xB4C2DA);
-  float cloudCover = 0.42f;  // 0..1
+  float cloudCover = 0.45f;  // 0..1
   float sun = 1;             // how strongly each shows, 0..1
   float moon = 0;
   float stars = 0;

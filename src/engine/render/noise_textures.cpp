@@ -19,7 +19,7 @@ class Field {
     Random random(seed);
     float strength = 1;
     for (int cells = octaves.coarsest; cells <= octaves.finest; cells *= 2) {
-      AddOctave(random, cells, strength, octaves.billow && cells > octaves.coarsest * 2);
+      AddOctave(random, cells, strength, octaves.billow && cells > octaves.coarsest);
       strength *= octaves.gain;
     }
   }
@@ -80,7 +80,7 @@ Picture MottlePicture() {
 
 Picture CloudPicture() {
   constexpr int kSize = 512;
-  const Field thickness(kSize, 7, {4, 128, 0.56f, true}), wisps(kSize, 4, {8, 128, 0.7f});
+  const Field thickness(kSize, 7, {8, 128, 0.5f, true}), wisps(kSize, 4, {8, 128, 0.7f});
   return Paint(kSize, [&](int x, int y) {
     return Color{0.5f + thickness.At(x, y) * 0.55f, 0.5f + wisps.At(x, y) * 0.5f, 0};
   });

@@ -10,9 +10,9 @@
 namespace boleia {
 namespace {
 
-bool HasExtension(std::string_view name) {
-  const std::string_view all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return all.find(name) != all.npos;
+bool Mentions(GLenum description, std::string_view word) {
+  const std::string_view all = reinterpret_cast<const char*>(glGetString(description));
+  return all.find(word) != all.npos;
 }
 
 // In the order of GlKind.
@@ -41,9 +41,10 @@ GlContext::GlContext(bool windowed) {
     throw std::runtime_error("there is no OpenGL ES 3 to draw with");
   }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  if (HasExtension("GL_EXT_texture_filter_anisotropic")) {
+  if (Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
   }
+  software = Mentions(GL_RENDERER, "llvmpipe");
   glDisable(GL_DITHER);
 }
 

@@ -27,6 +27,7 @@ class GlContext {
 
   int maxSamples = 0;
   float maxAnisotropy = 1;
+  bool software = false;  // there is no graphics card behind it
 
  private:
   friend class GlObject;

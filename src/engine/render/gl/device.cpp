@@ -45,6 +45,9 @@ struct GlTexture {
 namespace {
 
 constexpr float kAnisotropy = 4;
+// The software rasteriser works on vertices in the calling thread and starts on pixels only at a
+// flush. One every so many triangles has both going at once.
+constexpr int kFlushEvery = 10000;
 
 template <class T>
 void Send(GLenum buffer, const std::vector<T>& items, GLenum usage) {
@@ -82,11 +85,11 @@ void GlDevice::Upload(const Texture& texture) {
   const Size size = glm::max(texture.size(), 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.empty() ? nullptr : pixels.data());
+  if (pixels.empty()) texture.gl_->target.emplace(context, size, 0, texture.gl_->id);
   if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
-  if (pixels.empty()) texture.gl_->target.emplace(context, size, 0, texture.gl_->id);
 }
 
 void GlDevice::SetFilter(const Texture& texture) {
@@ -145,6 +148,11 @@ void GlDevice::Draw(Mesh& mesh) {
                       nullptr);
   drawn.triangles += triangles;
   ++drawn.drawCalls;
+  unflushed_ += triangles;
+  if (context.software && unflushed_ >= kFlushEvery) {
+    glFlush();
+    unflushed_ = 0;
+  }
 }
 
 }  // namespace boleia

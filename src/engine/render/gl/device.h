@@ -42,6 +42,7 @@ class GlDevice {
   std::filesystem::path shaderDir_;
   const Quality& quality_;
   std::map<std::string, GlProgram> programs_;
+  int unflushed_ = 0;  // triangles
   Mesh nothing_{{{Vertex{}}, {0, 0, 0}}};
 };
 
