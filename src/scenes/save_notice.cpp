@@ -28,7 +28,7 @@ class SaveWatch : public Component {
 void AddSaveNotice(Scene& scene) {
   Object& canvas = AddCanvas(scene, "SaveWatch", kOverEverything);
   canvas.KeepAcrossLoads();
-  canvas.Add<SaveWatch>(AddToast(canvas, "SaveNotice", "content-save-alert"));
+  canvas.Add<SaveWatch>(AddToast(canvas, "SaveNotice", "alert"));
 }
 
 }  // namespace boleia

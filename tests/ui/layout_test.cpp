@@ -70,7 +70,7 @@ TEST_F(Interface, TheLayoutCheckFindsEachFaultButNotBehindADialog) {
     EXPECT_THAT(faults, HasSubstr(fault));
   }
 
-  const Dialog dialog = AddDialog(canvas, "Dialog", "Ajustes", {800, 400}, "cog");
+  const Dialog dialog = AddDialog(canvas, "Dialog", "Ajustes", {800, 400}, "settings");
   Object& list =
       AddScrollList(*AddTabs(dialog.body, "Tabs", {{"A", "Som"}, {"B", "Tela"}})[0], "L");
   AddSliderRow(list, "Volume", "Volume");

@@ -105,7 +105,6 @@ void Graphics::DrawScene() {
   }
   drawing_ = false;
   back.screen.EndView(engine_.screen);
-  stats_ = back.device.drawn;
   BindScreen();
 }
 
@@ -122,6 +121,8 @@ void Graphics::WarmUp() {
   warmAt_ = quality;
   backend().painter.WarmUp(BeginView());
 }
+
+FrameStats Graphics::Stats() const { return backend_ ? backend_->device.drawn : FrameStats{}; }
 
 void Graphics::BindScreen() {
   const Surface screen = backend().screen.Whole(engine_.screen);

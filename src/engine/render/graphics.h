@@ -49,8 +49,8 @@ class Graphics {
   void Finish();
   Picture ReadScreen();
   Picture Read(const RenderTexture& texture);
-  // Of the last DrawScene.
-  const FrameStats& Stats() const { return stats_; }
+  // Of the last DrawScene and the interface over it.
+  FrameStats Stats() const;
 
   // For the engine's own use.
 
@@ -69,7 +69,6 @@ class Graphics {
   Engine& engine_;
   QualityLevels levels_;
   int level_ = 0;
-  FrameStats stats_;
   std::unique_ptr<RenderWorld> world_;
   std::unique_ptr<Backend> backend_;
   std::vector<Ref<Camera>> requested_;

@@ -3,7 +3,7 @@
 namespace boleia {
 namespace {
 
-constexpr float kThumbLane = 12;  // beside a list's content
+constexpr float kThumbLane = 16;  // beside a list's content
 
 Object& AddScroller(Object& parent, const std::string& name, const Anchoring& at, bool horizontal) {
   Object& view = AddGroup(parent, name, at);

@@ -13,7 +13,7 @@ struct Theme {
   static constexpr Color kMuted = Color::Hex(0xAEB8C6);  // lesser text
   static constexpr Color kInk = Color::Hex(0x241703);    // text on amber
 
-  static constexpr Color kPanel = Color::Hex(0x151B25, 0.92f);
+  static constexpr Color kPanel = Color::Hex(0x151B25, 0.97f);
   static constexpr Color kGlass = Color::Hex(0x10151D, 0.62f);  // over the road
   static constexpr Color kCard = Color::Hex(0xFFFFFF, 0.06f);   // on a panel
   static constexpr Color kWell = Color::Hex(0x05080D, 0.55f);   // sunk into a panel
