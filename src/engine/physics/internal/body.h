@@ -71,6 +71,7 @@ struct Body {
 
   Pose previous;         // where the drawn motion starts
   Pose stepped;          // at the end of the last step
+  Pose written;          // what the object was last asked to show
   Pose shown;            // the object's, as it was last written or read
   bool moved = false;    // the object was, and not by the simulation
   bool steered = false;  // moved in a step, and so worth drawing between steps

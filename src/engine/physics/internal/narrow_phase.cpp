@@ -23,6 +23,7 @@ struct AnyTouch : btManifoldResult {
 };
 
 // Triangles push only along their faces, so that nothing catches on the edges between them.
+// Round shapes are left to ride over edges, as a walker does over a kerb.
 struct SmoothContacts : btManifoldResult {
   using btManifoldResult::btManifoldResult;
 
@@ -36,7 +37,9 @@ struct SmoothContacts : btManifoldResult {
     if (!IsFinite(FromBullet(face))) return;
     face = m_body1Wrap->getWorldTransform().getBasis() * face;
     const bool behind = face.dot(m_body0Wrap->getWorldTransform().getOrigin() - onB) < 0;
-    if (terrain ? face.y() < 0 : behind) face = -face;
+    const bool round = !m_body0Wrap->getCollisionShape()->isPolyhedral();
+    if (round && !(terrain && behind)) return btManifoldResult::addContactPoint(normal, onB, gap);
+    if (behind && !terrain) face = -face;
     const btVector3 onA = onB + normal * gap;
     const float height = gap * (behind && terrain ? 1 : std::max(normal.dot(face), 0.0f));
     btManifoldResult::addContactPoint(face, onA - face * height, height);

@@ -38,7 +38,8 @@ bool Wheel::Disturbed() {
                             Travel(),
                             owner.suspensionSpring.spring,
                             owner.suspensionSpring.targetPosition};
-  const bool groundGone = grounded && !(hit.collider && hit.collider->Running());
+  const Shape* under = hit.collider ? &Shape::Of(*hit.collider) : nullptr;
+  const bool groundGone = grounded && (!under || !under->leaf || (under->roams && under->stirred));
   return std::exchange(lastSettings_, settings) != settings || groundGone;
 }
 

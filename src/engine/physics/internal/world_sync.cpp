@@ -32,7 +32,7 @@ PhysicsWorld& PhysicsWorld::Of(const Component& component) {
 void PhysicsWorld::Add(Body& body) {
   Object& object = body.owner.object();
   body.inWorld = true;
-  body.previous = body.stepped = body.shown = object.WorldPose();
+  body.previous = body.stepped = body.written = body.shown = object.WorldPose();
   body.SetPose(body.shown);
   body.Refresh();
   body.Wake();
@@ -167,6 +167,7 @@ void PhysicsWorld::Read(Body& body) {
   const Pose now = body.owner.object().WorldPose();
   const Pose before = std::exchange(body.shown, now);
   if (Same(now, before)) return;
+  body.written = now;
   Pose to = now;
   if (now.position == before.position) to.position = body.pose.position;
   if (now.rotation == before.rotation) to.rotation = body.pose.rotation;
@@ -214,19 +215,19 @@ void PhysicsWorld::PlaceShapes(const Body& body) {
 }
 
 void PhysicsWorld::Show(Body& body, const Pose& pose) {
-  const auto write = [this](Body& target, const Pose& to) {
+  if (Same(std::exchange(body.written, pose), pose)) return;
+  const auto write = [this](Body& target) {
     showing_ = &target;
-    target.owner.object().SetPose(to);
+    target.owner.object().SetPose(target.written);
     target.shown = target.owner.object().WorldPose();
     showing_ = nullptr;
   };
-  if (Same(pose, body.shown)) return;
-  write(body, pose);
+  write(body);
   // A dynamic body does not follow its parent. The list has children before their parents.
   while (!displaced_.empty()) {
     Body& below = *displaced_.back();
     displaced_.pop_back();
-    if (!below.moved) write(below, Pose(below.shown));
+    if (!below.moved) write(below);
   }
 }
 
