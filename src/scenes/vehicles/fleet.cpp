@@ -1,0 +1,66 @@
+#include "scenes/vehicles/fleet.h"
+
+#include <fmt/core.h>
+
+#include "art/vehicles/design.h"
+#include "engine/engine.h"
+#include "scenes/vehicles/tuning.h"
+
+namespace boleia {
+namespace {
+
+struct Fleet {
+  std::vector<FleetVehicle> vehicles;
+
+  explicit Fleet(Engine& engine) {
+    const Data file = engine.LoadData("fleet.toml");
+    for (const Data& entry : file["vehicle"].Items()) {
+      vehicles.push_back({entry.Get<int>("number"), entry.Get<std::string>("kind"),
+                          entry.Get<std::string>("make"), entry.Get<std::string>("name"),
+                          entry.Get<std::string>("blurb"), entry["price"].Within(0, 1e7f),
+                          entry["board"].OneOf<FreightBoard>(
+                              {"Fretes", "FretesCarreta", "Fretes1313", "Backup"})});
+      if (vehicles.back().number != std::ssize(vehicles))
+        entry["number"].Fail("expected one more than the last");
+    }
+    file.RejectUnread();
+  }
+};
+
+float Tuned(const Tuning& tuning, std::string_view group, std::string_view key) {
+  float value = 0;
+  for (const Data& file : tuning) {
+    if (file.Has(group)) file[group].Read(key, value);
+  }
+  return value;
+}
+
+// What the wheels deliver at the end of first gear, to the nearest ten.
+float Horsepower(float wheelTorque, int drivenWheels, float wheelRadius) {
+  constexpr float kSpeed = 30 / kKmhPerMps, kWattsPerHorse = 735.5f;
+  return std::round(wheelTorque * drivenWheels / wheelRadius * kSpeed / kWattsPerHorse / 10) * 10;
+}
+
+}  // namespace
+
+const std::vector<FleetVehicle>& LoadFleet(Engine& engine) {
+  return engine.Shared<Fleet>().vehicles;
+}
+
+std::vector<DataSheetRow> DataSheet(Engine& engine, const FleetVehicle& vehicle) {
+  const Tuning tuning = LoadTuning(engine, vehicle.kind);
+  const VehicleDesign design = LoadVehicleDesign(engine, vehicle.kind);
+  const float mass = Tuned(tuning, "_vehicleSettings", "vehicleMass");
+  const float torque = Tuned(tuning, "_vehicleTorque", "engineTorque") * mass;
+  const int driven = 2 * static_cast<int>(design.driven.size()),
+            hundreds = static_cast<int>(std::lround(mass / 100));
+  return {{"Tração", fmt::format("{}x{}", 2 * design.axles.size(), driven)},
+          {"Potência", fmt::format("{} cv", Horsepower(torque, driven, design.wheel.radius))},
+          {"Peso", fmt::format("{},{} t", hundreds / 10, hundreds % 10)},
+          {"Marchas", fmt::format("{}", Tuned(tuning, "_vehicleTorque", "numberOfGears"))},
+          {"Velocidade máxima",
+           fmt::format("{} km/h", Tuned(tuning, "_vehicleTorque", "maxVelocityKMh"))},
+          {"Tanque", fmt::format("{} L", Tuned(tuning, "_fuel", "capacityInLiters"))}};
+}
+
+}  // namespace boleia
