@@ -7,7 +7,7 @@ namespace boleia {
 namespace {
 
 // A larger shape is worth a draw of its own, without the atlas to read at every pixel.
-constexpr float kLargeArea = 160 * 160;
+constexpr float kLargeArea = 80 * 80;
 constexpr float kShadowOpacity = 0.3f;
 
 // Enough for a quarter circle to stay within a quarter of a pixel.
