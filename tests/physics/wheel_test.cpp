@@ -1,3 +1,4 @@
+#include "support/test_log.h"
 #include "yard.h"
 
 namespace boleia {
@@ -78,6 +79,15 @@ TEST_F(Wheels, TheBumpStopCatchesAFall) {
   Run(0.2f);
   EXPECT_FALSE(truck.wheels[0]->IsGrounded());
   Run(6);
+  EXPECT_NEAR(truck.object().Position().y, kRideHeight, 0.01f);
+}
+
+TEST_F(Wheels, ATorqueThatIsNotANumberIsReportedAndDoesNoHarm) {
+  AddRoad(30);
+  const TestVehicle truck = AddVehicle({}, 8000);
+  truck.wheels[0]->motorTorque = NAN;
+  Run(1);
+  EXPECT_EQ(TakeLogged(LogLevel::SceneError).size(), 1u);
   EXPECT_NEAR(truck.object().Position().y, kRideHeight, 0.01f);
 }
 

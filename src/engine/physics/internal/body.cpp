@@ -71,7 +71,7 @@ void Body::MeasureShapes() {
 
 void Body::Refresh() {
   if (std::exchange(reshaped, false)) MeasureShapes();
-  const float newMass = std::max(owner.mass, kLeastMass);
+  const float newMass = std::max(kLeastMass, owner.mass);
   const Vec3 newCentre = owner.centerOfMass ? *owner.centerOfMass * owner.object().Scale() : middle;
   refitted |= newCentre != localCentre || owner.isKinematic != kinematic;
   if (refitted || newMass != mass) Wake();

@@ -31,6 +31,12 @@ void Wheel::Attach(Body* to) {
 
 bool Wheel::Idle() const { return owner.motorTorque == 0 && std::abs(spin) < kStandingSpeed; }
 
+void Wheel::CheckInputs() {
+  if (std::isfinite(owner.motorTorque + owner.steerAngle) && !std::isnan(owner.brakeTorque)) return;
+  owner.motorTorque = owner.steerAngle = owner.brakeTorque = 0;
+  owner.Guarded([] { throw SceneError("was given a torque or an angle that is not a number"); });
+}
+
 bool Wheel::Disturbed() {
   const std::array settings{owner.motorTorque,
                             owner.brakeTorque,

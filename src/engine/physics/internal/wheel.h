@@ -27,6 +27,8 @@ struct Wheel final : ImpulseSource {
   Pose Mount() const { return body->pose * local; }
   // Nothing about it keeps its body awake.
   bool Idle() const;
+  // A torque or an angle that is not a number is a scene error, and counts as zero.
+  void CheckInputs();
   // True once after a change that a sleeping body must answer.
   bool Disturbed();
   int Passes() const;

@@ -30,6 +30,7 @@ void PhysicsWorld::PrepareBodies(float seconds) {
     }
     if (body->kinematic) body->MeasureMotion(seconds);
     for (Wheel* wheel : body->wheels) {
+      wheel->CheckInputs();
       if (wheel->Disturbed() && !body->kinematic) body->Wake();
     }
   }
