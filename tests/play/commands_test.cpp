@@ -70,7 +70,7 @@ TEST_F(Script, SaysWhyACommandFailed) {
       {"key W sideways", "down, up or press"},
       {"wait nan", "number of seconds"},
       {"wait -1", "negative"},
-      {"wiat 1", "nearest: wait"},
+      {"wai 1", "nearest: wait"},
       {"place Over", "drives no vehicle"},
       {"shot /no/such/folder/a.png", "a.png"},
   };
