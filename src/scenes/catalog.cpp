@@ -5,11 +5,13 @@
 #include "scenes/menu/menu.h"
 #include "scenes/proving_ground/proving_ground.h"
 #include "scenes/save_notice.h"
+#include "scenes/shop/shop.h"
 
 namespace boleia {
 
 void InstallGame(Engine& engine) {
   engine.scene.Register("menu", BuildMenu);
+  engine.scene.Register("shop", BuildShop);
   engine.scene.Register("proving-ground", BuildProvingGround);
   InstallEconomy(engine);
   AddSaveNotice(engine.scene);

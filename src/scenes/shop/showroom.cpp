@@ -1,0 +1,149 @@
+#include "scenes/shop/showroom.h"
+
+#include "art/kit/noise.h"
+#include "art/kit/palette.h"
+#include "art/scenery/lettering.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/scenery/batcher.h"
+#include "scenes/vehicles/body.h"
+
+namespace boleia {
+namespace {
+
+using namespace scenery;
+
+constexpr float kDeckHeight = 0.16f;
+constexpr float kDeckRadius = 7;
+constexpr float kTurnSpeed = 14;  // degrees a second
+constexpr Color kHouseBlue = Color::Hex(0x1F4E8C);
+
+class Display : public Component {
+ public:
+  explicit Display(std::string model) : model_(std::move(model)) {}
+
+  void OnCreate() override {
+    turntable_ = object().AddChild("Turntable", {0, kDeckHeight, 0});
+    const Bounds bounds = AddVehicleBody(*turntable_, model_).model->bounds;
+    const float distance = 4.0f + 1.25f * Length(bounds.Extent());
+    Object& eye = object().AddChild("Camera", {0, 1.6f + 0.06f * distance, -distance});
+    // Off centre, to leave the right of the screen to the data sheet.
+    eye.LookAt({0.1f * distance, 0.42f * bounds.max.y, 0});
+    eye.Add<Camera>().fieldOfView = 36;
+  }
+  void OnEnable() override { turntable_->SetLocalEuler({0, 225, 0}); }
+  void OnFrame() override { turntable_->Rotate({0, -kTurnSpeed * engine().time.delta, 0}); }
+
+ private:
+  std::string model_;
+  Ref<Object> turntable_;
+};
+
+MeshData Forecourt() {
+  MeshBuilder m;
+  for (int x = -10; x < 10; ++x) {
+    for (int z = -10; z < 8; ++z) {
+      m.Paint(palette::kConcrete * (0.92f + 0.1f * CellNoise(x, z)));
+      Patch(m, {4.0f * x + 2, 0, 4.0f * z + 2}, Vec2(4));
+    }
+  }
+  const float rim = kDeckRadius + 0.3f;
+  m.Paint(palette::kAmber).Lathe({{rim, 0}, {kDeckRadius, kDeckHeight}}, 64);
+  m.Paint(palette::kAsphalt * 1.5f).Lathe({{kDeckRadius, kDeckHeight}, {0, kDeckHeight}}, 64);
+  return m.Take();
+}
+
+MeshData Countryside() {
+  std::vector<Path> rows;
+  for (float z = -60; z <= 900; z += 30) {
+    Path& row = rows.emplace_back();
+    for (float x = -900; x <= 900; x += 45) {
+      const float hills = FractalNoise(Vec2(x, z) / 210.0f, 3, 4);
+      row.push_back({x, SmoothStep(140, 700, z) * 130 * hills - 0.06f, z});
+    }
+  }
+  MeshBuilder m;
+  m.Surface(rows).Edit([](Vertex& v) {
+    v.color = Lerp(palette::kPasture, palette::kForest, 1.2f * Noise(Flat(v.position) / 90.0f));
+  });
+  return m.Take();
+}
+
+void DrawFront(Draft& d, Lettering& lettering) {
+  for (float x = -13.5f; x < 14; x += 3) {
+    d.body.Paint(Color::Hex(0x5E93B4) * (0.85f + 0.25f * CellNoise(static_cast<int>(x), 1)));
+    Panel(d.body, {x, 2.5f, 0.03f}, {2.8f, 4.2f});
+    Block(d.body.Paint(palette::kWhitewash), {x, 3.2f, 0.05f}, {3, 0.1f, 0.06f});
+  }
+  Block(d.body.Paint(kHouseBlue), {0, 5.1f, 0.2f}, {33, 2, 2.4f});
+  Block(d.body.Paint(palette::kAmber), {0, 4.9f, 0.2f}, {33.1f, 0.2f, 2.5f});
+  lettering.Write(d.letters.Paint(kWhite), "CAMINHÕES DO SERTÃO", {0, 6.1f, 1.44f}, {22, 1.3f});
+}
+
+Model Dealership(Lettering& lettering) {
+  Draft d;
+  Block(d.body.Paint(palette::kWhitewash), {0, 0, -6}, {32, 6.5f, 12});
+  DrawFront(d, lettering);
+  d.body.DarkenBelow(0, 1.2f, 0.75f);
+  return d.Take(kBuildingReach, 2);
+}
+
+Model Bunting(float span) {
+  constexpr Color kFlags[] = {palette::kAmber, Color::Hex(0x2E9E54), kHouseBlue, kWhite};
+  constexpr float kHeight = 6.5f, kFlag = 0.6f;
+  const auto at = [&](float x) {
+    return Vec3(x, kHeight - 1.3f * (1 - 4 * x * x / (span * span)), 0);
+  };
+  Draft d;
+  d.body.Paint(palette::kWhitewash).Mirrored([&] {
+    d.body.Cylinder({span / 2, 0, 0}, {span / 2, kHeight + 0.2f, 0}, 0.07f, 6);
+  });
+  for (int i = 0; i < span / kFlag; ++i) {
+    const Vec3 left = at(i * kFlag - span / 2), right = at((i + 1) * kFlag - span / 2);
+    d.body.Paint(kFlags[i % 4])
+        .Polygon({left, right, (left + right) / 2.0f - kUp * kFlag}, kForward);
+  }
+  return d.Take();
+}
+
+void PlantGarden(Batcher& batcher) {
+  for (const float side : {-1.0f, 1.0f}) {
+    batcher.Grow(Plant::RoyalPalm, {side * 19, 0, 31});
+    batcher.Grow(side < 0 ? Plant::YellowIpe : Plant::PinkIpe, {side * 25, 0, 36});
+    for (float x = 18; x < 44; x += 3) batcher.Grow(Plant::FloweringBush, {side * x, 0, 33});
+  }
+  for (int i = 0; i < 70; ++i) {
+    const Vec3 foot(220 * CellNoise(i, 0) - 110, 0, 50 + 80 * CellNoise(i, 1));
+    batcher.Grow(i % 5 ? Plant::Broadleaf : Plant::Eucalyptus, foot, 1, Contact::None);
+  }
+}
+
+}  // namespace
+
+void AddShowroom(Scene& scene) {
+  AddSun(scene).object().SetRotation(Euler(42, 28, 0));
+  Object& ground = scene.Add("Showroom");
+  ground.Add<MeshRenderer>(MakeMesh(Forecourt()), MakeMaterial());
+  ground.Add<MeshRenderer>(MakeMesh(Countryside()), MakeMaterial({.shader = Shader::Ground}));
+
+  Batcher batcher;
+  const auto place = [&](const Model& model, Vec3 position) {
+    batcher.Place(model, {.position = position, .forward = {0, -1}}, Contact::None);
+  };
+  place(batcher.Keep(Dealership(scene.engine().Shared<Lettering>())), {0, 0, 30});
+  const Model& bunting = batcher.Keep(Bunting(18));
+  for (const float x : {-25.0f, 25.0f}) place(bunting, {x, 0, 28});
+  PlantGarden(batcher);
+  batcher.Build(scene);
+}
+
+Object& AddDisplay(Scene& scene, std::string name, std::string model) {
+  Object& display = scene.Add(std::move(name));
+  display.SetActive(false);
+  display.Add<Display>(std::move(model));
+  return display;
+}
+
+}  // namespace boleia
