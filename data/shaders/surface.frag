@@ -2,6 +2,7 @@
 #include "surface.glsl"
 
 uniform sampler2D uTexture;
+uniform sampler2D uColorMap;
 uniform vec4 uFinish;  // metallic; glossiness; sharpness of highlights; seconds
 
 out vec4 oColor;
@@ -73,6 +74,9 @@ vec3 Normal() {
 
 void main() {
   vec4 texel = Texel();
+#if COLOR_MAP
+  texel.rgb *= texture(uColorMap, vMapUv).rgb;
+#endif
   vec3 color = vColor;
   float alpha = 1.0, sun = 1.0;
 #if HAS_ALPHA

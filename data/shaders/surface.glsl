@@ -22,6 +22,9 @@ VARYING float vAlpha;
 #if HAS_UV
 VARYING vec2 vUv;
 #endif
+#if COLOR_MAP
+VARYING vec2 vMapUv;
+#endif
 #if MIRROR
 VARYING vec3 vScreen;
 #endif

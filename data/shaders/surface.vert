@@ -49,6 +49,9 @@ void main() {
 #if HAS_UV
   vUv = aUv * uTiling.xy + uTiling.zw;
 #endif
+#if COLOR_MAP
+  vMapUv = aUv;
+#endif
 #if MIRROR
   vScreen = vec3((gl_Position.xy + gl_Position.w) * 0.5, gl_Position.w);
 #endif

@@ -54,7 +54,7 @@ std::vector<Vec2> FindSetbacks(const Survey& survey) {
   };
   for (const Junction& junction : map.junctions) {
     for (size_t i = 0; i < junction.arms.size(); ++i) {
-      const Arm &arm = junction.arms[i], &next = junction.arms[(i + 1) % junction.arms.size()];
+      const Arm &arm = junction.arms[i], &next = junction.NextArm(i);
       const Data& source = survey.roadSources[std::max(arm.road, next.road)];
       if (&arm == &next) source.Fail("is a dead end, where a rig could not turn: end it at a site");
       const float angle = AngleBetween(arm, next);
@@ -73,7 +73,7 @@ void RoundCorners(Junction& junction, const std::vector<Road>& roads) {
   };
   for (size_t i = 0; i < junction.arms.size(); ++i) {
     Arm& arm = junction.arms[i];
-    const Arm& next = junction.arms[(i + 1) % junction.arms.size()];
+    const Arm& next = junction.NextArm(i);
     const float angle = AngleBetween(arm, next);
     const bool even = roads[arm.road].kind == roads[next.road].kind;
     arm.corner =

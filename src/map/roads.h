@@ -73,6 +73,8 @@ struct Junction {
   std::vector<Arm> arms;  // clockwise
   bool paved = true;
   int town = -1;
+
+  const Arm& NextArm(size_t arm) const { return arms[(arm + 1) % arms.size()]; }
 };
 
 }  // namespace boleia

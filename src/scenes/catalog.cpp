@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "engine/engine.h"
+#include "scenes/drive/drive.h"
 #include "scenes/economy/economy.h"
 #include "scenes/menu/menu.h"
 #include "scenes/proving_ground/proving_ground.h"
@@ -13,6 +14,7 @@ void InstallGame(Engine& engine) {
   engine.scene.Register("menu", BuildMenu);
   engine.scene.Register("shop", BuildShop);
   engine.scene.Register("proving-ground", BuildProvingGround);
+  RegisterDriveScenes(engine);
   InstallEconomy(engine);
   AddSaveNotice(engine.scene);
 }

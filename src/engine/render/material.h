@@ -59,6 +59,7 @@ struct Material {
   bool twoSided = false;
   bool shinesWhenWet = false;  // asphalt: mirrors the sky and lamps by the environment's wetness
   float fogScale = 1;          // under 1 lets distant hills show through the haze
+  std::shared_ptr<Texture> colorMap;  // for Ground: laid by the mesh's uv, under the texture
   std::string name;
 
   // Properties by name. A float or texture that no shader reads is simply kept.

@@ -24,9 +24,11 @@ enum Feature : uint32_t {
   kWater = 1 << 7,
   kMirror = 1 << 8,
   kGlow = 1 << 9,
+  kColorMap = 1 << 10,
 };
-constexpr const char* kFeatureNames[]{"LIT",    "SHINY",  "TEXTURED", "BLENDED", "ADDITIVE",
-                                      "CUTOUT", "GROUND", "WATER",    "MIRROR",  "GLOW"};
+constexpr const char* kFeatureNames[]{"LIT",      "SHINY",  "TEXTURED", "BLENDED",
+                                      "ADDITIVE", "CUTOUT", "GROUND",   "WATER",
+                                      "MIRROR",   "GLOW",   "COLOR_MAP"};
 
 // In the order of Shader.
 constexpr uint32_t kShaderFeatures[]{
@@ -82,6 +84,7 @@ SurfacePass::Variant SurfacePass::VariantFor(const Material& material, bool wet,
                                              Shadows shadows) {
   Variant variant{FeaturesOf(material)};
   if (TextureFor(material)) variant.features |= kTextured;
+  if (material.colorMap) variant.features |= kColorMap;
   if (!(variant.features & kLit)) return variant;
   if (wet && material.shinesWhenWet) variant.features |= kShiny;
   // Loops of a fixed length are far quicker in a shader; the spare lamps are dark.
@@ -100,6 +103,7 @@ const SurfacePass::Program& SurfacePass::ProgramFor(Variant variant) {
   const GlProgram& gl = device_.Program("surface", defines);
   gl.Use();
   glUniform1i(gl.Uniform("uShadowMap"), kShadowUnit);
+  glUniform1i(gl.Uniform("uColorMap"), kColorMapUnit);
   return programs_[variant] = {&gl,
                                gl.Uniform("uModel"),
                                gl.Uniform("uNormalMatrix"),
@@ -121,6 +125,7 @@ void SurfacePass::SetState(const Material& material) {
   Switch(GL_CULL_FACE, !material.twoSided);
   Switch(GL_POLYGON_OFFSET_FILL, material.depthOffset != 0);
   glPolygonOffset(-0.5f * material.depthOffset, -4.0f * material.depthOffset);
+  if (material.colorMap) device_.Bind(*material.colorMap, kColorMapUnit);
   if (const Texture* texture = TextureFor(material)) device_.Bind(*texture);
 }
 

@@ -15,6 +15,7 @@ namespace boleia {
 class SurfacePass {
  public:
   static constexpr int kShadowUnit = 1;
+  static constexpr int kColorMapUnit = 2;
 
   struct Conditions {
     const View& view;

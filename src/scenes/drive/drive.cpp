@@ -1,0 +1,31 @@
+#include "scenes/drive/drive.h"
+
+#include "engine/engine.h"
+#include "engine/render/light.h"
+#include "map/map.h"
+#include "scenes/controls/controls.h"
+#include "scenes/vehicles/fleet.h"
+#include "scenes/vehicles/vehicle.h"
+#include "scenes/world/world.h"
+
+namespace boleia {
+namespace {
+
+void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
+  const Map& map = scene.engine().Shared<Map>();
+  AddSun(scene);
+  BuildWorld(scene);
+  const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
+  AddDrivingControls(scene, truck.root->name);
+}
+
+}  // namespace
+
+void RegisterDriveScenes(Engine& engine) {
+  for (const FleetVehicle& vehicle : LoadFleet(engine)) {
+    engine.scene.Register("drive-" + std::to_string(vehicle.number),
+                          [&vehicle](Scene& scene) { BuildDrive(scene, vehicle); });
+  }
+}
+
+}  // namespace boleia

@@ -1,0 +1,151 @@
+// The land: a collider with its layers, and tiles that grow larger and coarser with distance.
+#include "engine/physics/terrain.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "scenes/world/pieces.h"
+#include "scenes/world/tessellation.h"
+
+namespace boleia::world {
+namespace {
+
+constexpr float kHalfExtent = Grid<float>::kHalfExtent;
+
+struct Level {
+  int cells;        // along a tile's side
+  float tolerance;  // metres
+  float sunk;       // to stay under the roads
+  float splitsAt;   // nearer than this, its four quarters are drawn in its place
+};
+
+constexpr Level kLevels[] = {{64, 0.3f, 0, 0}, {128, 1, 0.25f, 190}, {256, 3.2f, 0.8f, 560}};
+
+struct Tile {
+  size_t level;
+  Size corner;
+
+  Tile Parent() const { return {level + 1, corner - corner % kLevels[level + 1].cells}; }
+  bool Splits(Vec3 eye) const {
+    const Vec2 low = Vec2(corner) * Land::kStep - kHalfExtent;
+    const Vec2 nearest = glm::clamp(Flat(eye), low, low + kLevels[level].cells * Land::kStep);
+    return Distance(Flat(eye), nearest) < kLevels[level].splitsAt;
+  }
+  bool Shown(Vec3 eye) const {
+    return !Splits(eye) && (level + 1 == std::size(kLevels) || Parent().Splits(eye));
+  }
+};
+
+class TileRenderer : public Renderer {
+ public:
+  TileRenderer(Tile tile, MeshData data)
+      : tile_(tile), bounds_(data.ComputeBounds()), mesh_(std::move(data), Mesh::Usage::DrawOnly) {}
+
+  Bounds WorldBounds() const override { return bounds_; }
+
+ private:
+  Shape ShapeFor(const Pose& eye) override {
+    return {tile_.Shown(eye.position) ? &mesh_ : nullptr, true};
+  }
+
+  Tile tile_;
+  Bounds bounds_;
+  Mesh mesh_;
+};
+
+// Land that would be drawn too high near a road or a yard matters most: it would show through.
+float HeightError(const Land& land, Size point, Size a, Size b) {
+  constexpr float kUnseenDepth = -1.5f, kOverRoad = 3.5f, kOutOfBounds = 0.5f;
+  const auto height = [&](Size at) { return std::max(land.height.At(at.x, at.y), kUnseenDepth); };
+  const float tooHigh = (height(a) + height(b)) / 2 - height(point);
+  const float clearance =
+      std::min(land.roadDistance.At(point.x, point.y), land.plotDistance.At(point.x, point.y));
+  const float reach = Distance(Vec2(a), Vec2(point)) * Land::kStep;
+  if (tooHigh > 0 && clearance < std::min(reach, Land::kFar)) return tooHigh * kOverRoad;
+  const Vec2 out = glm::abs(land.height.Position(point.x, point.y));
+  return std::abs(tooHigh) * (std::max(out.x, out.y) > Land::kLimit ? kOutOfBounds : 1);
+}
+
+// Hangs a strip from the tile's edges, to fill the gaps between it and a tile of another level.
+void AddSkirt(MeshData& mesh, float depth) {
+  const Bounds bounds = mesh.ComputeBounds();
+  const size_t count = mesh.indices.size();
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t a = mesh.indices[i], b = mesh.indices[i % 3 == 2 ? i - 2 : i + 1];
+    const Vec3 middle = (mesh.vertices[a].position + mesh.vertices[b].position) / 2.0f;
+    if (middle.x != bounds.min.x && middle.x != bounds.max.x && middle.z != bounds.min.z &&
+        middle.z != bounds.max.z) {
+      continue;
+    }
+    const auto below = static_cast<uint32_t>(mesh.vertices.size());
+    for (uint32_t top : {a, b})
+      mesh.vertices.emplace_back(Vertex(mesh.vertices[top])).position.y -= depth;
+    mesh.indices.insert(mesh.indices.end(), {b, a, below, b, below, below + 1});
+  }
+}
+
+MeshData TileMesh(const Map& map, const Tessellation& tessellation, Tile tile) {
+  const Level& level = kLevels[tile.level];
+  const Grid<float>& height = map.land.height;
+  auto triangles = tessellation.Cut(tile.corner, level.cells, level.tolerance);
+  std::erase_if(triangles, [&](const Tessellation::Triangle& triangle) {
+    return std::ranges::all_of(triangle, [&](Size at) { return height.At(at.x, at.y) < -1; });
+  });
+  MeshData mesh = Stitch(triangles, [&](Size at) {
+    const Vec2 point = height.Position(at.x, at.y);
+    return Vertex{Raised(point, height.At(at.x, at.y) - level.sunk), map.Normal(point),
+                  Vec2(at) / (height.side - 1.0f)};
+  });
+  AddSkirt(mesh, 6);
+  return mesh;
+}
+
+std::shared_ptr<TerrainData> TerrainOf(const Land& land) {
+  enum { kGrass, kDirt, kSand, kLayers };
+  auto terrain = std::make_shared<TerrainData>();
+  terrain->size = Vec2(2 * kHalfExtent);
+  terrain->samples = Size(land.height.side);
+  terrain->heights = land.height.values;
+  terrain->alphaSize = terrain->samples / 2;
+  terrain->layers = kLayers;
+  terrain->weights.reserve(terrain->alphaSize.x * terrain->alphaSize.y * kLayers);
+  for (int z = 0; z < terrain->alphaSize.y; ++z) {
+    for (int x = 0; x < terrain->alphaSize.x; ++x) {
+      const Cover cover = land.cover.At(2 * x + 1, 2 * z + 1);
+      const int layer = cover == Cover::Earth || cover == Cover::Ploughed ? kDirt
+                        : cover == Cover::Sand || cover == Cover::Water   ? kSand
+                                                                          : kGrass;
+      for (int i = 0; i < kLayers; ++i) terrain->weights.push_back(i == layer ? 255 : 0);
+    }
+  }
+  return terrain;
+}
+
+}  // namespace
+
+void AddTerrain(Object& world, const Map& map, Picture colors) {
+  world.AddChild("Terrain", Raised(Vec2(-kHalfExtent), 0)).Add<Terrain>(TerrainOf(map.land));
+
+  std::vector<Tile> tiles;
+  for (size_t level = 0; level < std::size(kLevels); ++level) {
+    const int cells = kLevels[level].cells, across = (map.land.height.side - 1) / cells;
+    for (int i = 0; i < across * across; ++i) {
+      tiles.push_back({level, Size(i % across, i / across) * cells});
+    }
+  }
+  const Tessellation tessellation(
+      Land::kStep, [&](Size point, Size a, Size b) { return HeightError(map.land, point, a, b); });
+  std::vector<MeshData> meshes(tiles.size());
+  ParallelFor(std::ssize(tiles), [&](int i) { meshes[i] = TileMesh(map, tessellation, tiles[i]); });
+
+  const auto material = MakeMaterial({.shader = Shader::Ground});
+  material->colorMap = MakeTexture(std::move(colors), {.repeat = false});
+  material->order = 1;  // after all that stands on it and hides it
+  Object& land = world.AddChild("Land");
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (!meshes[i].Empty())
+      land.Add<TileRenderer>(tiles[i], std::move(meshes[i])).material = material;
+  }
+}
+
+}  // namespace boleia::world
