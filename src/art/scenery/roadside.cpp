@@ -1,0 +1,281 @@
+#include "art/scenery/roadside.h"
+
+#include <string>
+
+#include "art/kit/palette.h"
+#include "art/scenery/lettering.h"
+
+namespace boleia::scenery {
+namespace {
+
+using palette::kConcrete;
+using palette::kIron;
+using palette::kSteel;
+using palette::kWhitewash;
+using palette::kWood;
+
+constexpr float kDeepFooting = 3;  // roadsides fall away
+constexpr float kSignReach = 260;
+constexpr float kPoleHeight = 9.5f;
+constexpr Color kGlobe = Lit(Color::Hex(0xFFF4D6));
+
+void Post(Draft& d, Vec3 top, float radius, Color color, int sides = 4) {
+  Rod(d.body.Paint(color), {top.x, -kDeepFooting, top.z}, top, radius, sides);
+}
+
+// A shape on one post, grey behind.
+void Plate(Draft& d, const Outline& outline, Color rim, Color face) {
+  Post(d, {0, 2.9f, -0.08f}, 0.06f, kSteel);
+  d.body.Paint(kSteel).Polygon(AtZ(outline, 0), -kForward);
+  d.body.Paint(rim).Polygon(AtZ(outline, 0), kForward);
+  d.trim.Paint(face).Polygon(AtZ(Inset(outline, 0.11f), kSkin / 2), kForward);
+  d.letters.Paint(palette::kRubber);
+}
+
+// An upright strip along the run, seen from both sides.
+void Ribbon(MeshBuilder& m, Vec3 from, Vec3 to, float height) {
+  const MeshBuilder::Mark strip = m.Here();
+  m.Quad(from, from + kUp * height, to + kUp * height, to).TwoSided(strip);
+}
+
+Vec3 Sagging(float t, float sag) { return {0, -sag * 4 * t * (1 - t), t * kRun}; }
+
+// Bands of wavy stone along z.
+void WavyPath(MeshBuilder& m, float width, float from, float to) {
+  const int bands = static_cast<int>((to - from) / 1.5f);
+  for (int band = 0; band < bands; ++band) {
+    const auto edge = [&](int n) {
+      const float z = Lerp(from, to, static_cast<float>(n) / bands);
+      return std::vector<Vec3>{{-width / 2, 0, z}, {0, 0, z + 0.9f}, {width / 2, 0, z}};
+    };
+    m.Paint(band % 2 ? Color::Hex(0x6E6C6C) : Color::Hex(0xE9E2D2))
+        .Surface({edge(band), edge(band + 1)});
+  }
+}
+
+}  // namespace
+
+Model MakeRoadSign(Lettering& lettering, const std::vector<Legend>& rows, Vec2 row,
+                   float clearance) {
+  constexpr float kBorder = 0.09f;
+  Draft d;
+  const Vec2 size(row.x, (row.y + kBorder) * rows.size() - kBorder);
+  const Vec3 centre = kUp * (clearance + size.y / 2);
+  for (float x : Spaced(size.x * 1.3f, size.x > 2 ? 2 : 1)) {
+    Post(d, {x, centre.y, -0.14f}, 0.05f + size.x * 0.012f, kSteel);
+  }
+  Panel(d.body.Paint(kWhite), centre, size + 2 * kBorder);
+  {
+    const auto back = d.At({0, 0, -0.02f}, 180);
+    Panel(d.body.Paint(kSteel), centre, size + 2 * kBorder);
+  }
+  Vec3 next = centre + kUp * ((size.y - row.y) / 2);
+  for (const Legend& legend : rows) {
+    Signboard(d, lettering, legend, next, row);
+    next.y -= row.y + kBorder;
+  }
+  return d.Take(kSignReach, 1.5f);
+}
+
+Model MakeSpeedSign(Lettering& lettering, int kmh) {
+  Draft d;
+  Plate(d, Ellipse({0, 2.7f}, Vec2(0.7f), 12), kSignalRed, kWhite);
+  lettering.Write(d.letters, std::to_string(kmh), {0, 2.7f, kSkin}, {0.85f, 0.85f});
+  return d.Take(kTrimReach);
+}
+
+Model MakeWarningSign(Lettering& lettering, std::string_view icon) {
+  Draft d;
+  Plate(d, Ellipse({0, 2.7f}, Vec2(0.95f), 4), kSignalYellow * 0.9f, kSignalYellow);
+  lettering.Icon(d.letters, icon, {0, 2.7f, kSkin}, 0.95f);
+  return d.Take(kTrimReach);
+}
+
+Model MakeBillboard(Lettering& lettering, const Legend& legend, std::string_view slogan) {
+  Draft d;
+  for (float x : {-4.0f, 4.0f}) {
+    Post(d, {x, 4, 0}, 0.25f, kIron);
+    d.Solid({x, 2, 0}, {0.5f, 4, 0.5f});
+  }
+  d.body.Paint(kWhitewash).Box(kUp * 6.3f, {12.4f, 5, 0.3f});
+  for (float yaw : {0.0f, 180.0f}) {
+    const auto side = d.At({}, yaw);
+    Signboard(d, lettering, legend, {0, 7, 0.15f}, {12, 3.2f});
+    Signboard(d, lettering, {slogan, {}, legend.ink, legend.board * 0.8f}, {0, 4.7f, 0.15f},
+              {12, 1.4f});
+  }
+  return d.Take(kBuildingReach, 3);
+}
+
+Model MakeTotem(Lettering& lettering, const Legend& legend) {
+  Draft d;
+  for (float x : {-2.2f, 2.2f}) Post(d, {x, 4, 0}, 0.2f, kWhitewash);
+  d.body.Paint(legend.board).Box(kUp * 5.0f, {6.4f, 2.6f, 0.4f});
+  d.body.Paint(legend.ink).Cylinder({0, 7.5f, -0.25f}, {0, 7.5f, 0.25f}, 1.6f, 12);
+  // A long name breaks at the space nearest its middle.
+  std::string name(legend.text);
+  const size_t space = name.find(' ', name.size() / 2 - 2);
+  if (name.size() > 11 && name.find(' ') != name.npos)
+    name[std::min(space, name.rfind(' '))] = '\n';
+  for (float yaw : {0.0f, 180.0f}) {
+    const auto side = d.At({}, yaw);
+    lettering.Write(d.letters.Paint(legend.ink), name, {0, 4.9f, 0.25f}, {5.8f, 2});
+    lettering.Icon(d.letters.Paint(legend.board), legend.icon, {0, 7.5f, 0.3f}, 2.3f);
+  }
+  d.Solid(kUp * 2.0f, {4.8f, 4, 0.4f});
+  return d.Take(kBuildingReach, 2);
+}
+
+Model MakeNameWall(Lettering& lettering, std::string_view name, Color color) {
+  Draft d;
+  Block(d.body.Paint(kWhitewash), -kUp * kDeepFooting, {11, kDeepFooting + 2.9f, 0.7f});
+  Block(d.body.Paint(palette::kRoofTile), kUp * 2.9f, {11.6f, 0.25f, 1.3f});
+  for (float x : {-5.5f, 5.5f})
+    Block(d.body.Paint(color), {x, -kDeepFooting, 0}, {1, kDeepFooting + 3.7f, 1.1f});
+  lettering.Write(d.letters.Paint(color * 0.6f), "Bem-vindo a", {0, 2.4f, 0.4f}, {6, 0.7f});
+  lettering.Write(d.letters.Paint(color), name, {0, 1.35f, 0.4f}, {9.4f, 1.6f});
+  d.Solid(kUp * 1.5f, {12, 3, 1});
+  return d.Take(kSignReach, 1.5f);
+}
+
+Model MakeStreetLamp() {
+  Draft d;
+  Post(d, kUp * 7.4f, 0.12f, kConcrete);
+  Rod(d.trim.Paint(kSteel), kUp * 7.2f, {0, 8.2f, 2.4f}, 0.06f);
+  d.trim.Paint(kGlobe).Box({0, 8.18f, 2.7f}, {0.36f, 0.16f, 0.9f});
+  d.Lamp({0, 8, 2.7f}, 10);
+  d.Solid(kUp * 2.0f, {0.25f, 4, 0.25f});
+  return d.Take(kSignReach);
+}
+
+Model MakeLantern() {
+  Draft d;
+  Post(d, kUp * 4.2f, 0.09f, Color::Hex(0x27403A));
+  d.trim.Paint(0x27403A)
+      .Lathe({{0.24f, -0.3f}, {0.09f, 1.1f}}, 4)
+      .Lathe({{0.46f, 4.8f}, {0, 5.2f}}, 4);
+  d.trim.Paint(kGlobe).Lathe({{0.14f, 4.15f}, {0.36f, 4.8f}}, 4);
+  d.Lamp(kUp * 4.5f, 8);
+  d.Solid(kUp * 2.0f, {0.2f, 4, 0.2f});
+  return d.Take(kTrimReach);
+}
+
+Model MakePowerPole() {
+  Draft d;
+  Post(d, kUp * (kPoleHeight + 0.3f), 0.16f, Color::Hex(0x8C8274));
+  Rod(d.body.Paint(kWood * 0.6f), {-1.2f, kPoleHeight - 0.2f, 0}, {1.2f, kPoleHeight - 0.2f, 0},
+      0.1f);
+  for (float x : {-1.0f, 1.0f})
+    Block(d.fine.Paint(kWhitewash), {x, kPoleHeight - 0.15f, 0}, {0.12f, 0.22f, 0.12f});
+  d.Solid(kUp * 2.0f, {0.3f, 4, 0.3f});
+  return d.Take(360);
+}
+
+Model MakeWires() {
+  Draft d;
+  constexpr int kSteps = 4;
+  for (float x : {-1.0f, 1.0f}) {
+    for (float step = 0; step < kSteps; ++step) {
+      const Vec3 top(x, kPoleHeight, 0);
+      Ribbon(d.trim.Paint(kIron * 1.3f), top + Sagging(step / kSteps, 0.9f),
+             top + Sagging((step + 1) / kSteps, 0.9f), 0.055f);
+    }
+  }
+  return d.Take(kBuildingReach, 0.75f);
+}
+
+Model MakeBunting() {
+  constexpr int kFlags = 15;
+  const Color colors[] = {kSignalRed, kSignalYellow, kSignalBlue * 1.3f, kWhite,
+                          kSignalGreen * 1.3f};
+  MeshData flags;
+  for (uint32_t i = 0; i < kFlags; ++i) {
+    const Vec3 from = Sagging(i / float{kFlags}, 0.6f), to = Sagging((i + 1) / float{kFlags}, 0.6f);
+    for (Vec3 corner : {from, to, (from + to) / 2.0f - kUp * 0.65f}) {
+      flags.vertices.push_back({corner + kUp * 7.2f, kUp, {}, colors[i % 5]});
+    }
+    for (uint32_t corner : {0, 1, 2, 0, 2, 1}) flags.indices.push_back(i * 3 + corner);
+  }
+  return {.parts = {{std::move(flags), 0, kTrimReach}}};
+}
+
+Model MakeWireFence() {
+  Draft d;
+  for (float z : {0.0f, kRun / 3, kRun * 2 / 3}) {
+    Rod(d.body.Paint(0xB9A584), {0, -0.8f, z}, {0, 1.4f, z}, 0.1f);
+  }
+  for (float y : {0.65f, 1.15f}) Ribbon(d.fine.Paint(0x8A8578), kUp * y, {0, y, kRun}, 0.035f);
+  Model fence = d.Take(140);
+  std::erase_if(fence.parts, [](const Model::Part& part) { return part.coat == Coat::Shadow; });
+  return fence;
+}
+
+Model MakeRailFence(Color color) {
+  Draft d;
+  for (float z : {0.0f, kRun / 3, kRun * 2 / 3, kRun}) {
+    Rod(d.trim.Paint(color * 0.85f), {0, -kFooting, z}, {0, 1.55f, z}, 0.13f);
+  }
+  for (float y : {0.5f, 1.1f}) Ribbon(d.body.Paint(color), kUp * y, {0, y, kRun}, 0.2f);
+  d.Solid({0, 0.7f, kRun / 2}, {0.3f, 1.4f, kRun});
+  return d.Take(kTrimReach);
+}
+
+Model MakeYardWall(Color stripe) {
+  Draft d;
+  Block(d.body.Paint(0xDDD8CA), {0, -kFooting, kRun / 2}, {0.3f, kFooting + 1.1f, kRun});
+  Block(d.trim.Paint(stripe), {0, 0.85f, kRun / 2}, {0.4f, 0.3f, kRun});
+  Block(d.trim.Paint(kWhitewash), {0, -kFooting, 0.2f}, {0.6f, kFooting + 1.6f, 0.6f});
+  d.Solid({0, 0.6f, kRun / 2}, {0.4f, 1.4f, kRun});
+  return d.Take(320);
+}
+
+Model MakeBench() {
+  Draft d;
+  d.body.Paint(kWood).Box(kUp * 0.5f, {2, 0.08f, 0.5f}).Box({0, 0.85f, -0.26f}, {2, 0.36f, 0.07f});
+  for (float x : {-0.8f, 0.8f}) Block(d.body.Paint(kIron), {x, -0.4f, -0.05f}, {0.1f, 0.88f, 0.5f});
+  return d.Take(kFineReach);
+}
+
+Model MakeBandstand(Color accent) {
+  Draft d;
+  d.body.Faceted().Paint(kWhitewash).Lathe({{4.2f, -0.5f}, {4.2f, 1.1f}, {0, 1.1f}}, 8);
+  d.body.Paint(palette::kRoofTile).Lathe({{0, 4.3f}, {5, 4.3f}, {1.5f, 5.8f}, {0, 7.2f}}, 8);
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 foot = Bearing(i * 45.0f) * 3.9f, next = Bearing(i * 45.0f + 45) * 3.9f;
+    Rod(d.trim.Paint(kWhitewash), foot + kUp, foot + kUp * 4.4f, 0.14f, 4);
+    Ribbon(d.trim.Paint(accent), foot + kUp * 1.4f, next + kUp * 1.4f, 0.6f);
+  }
+  d.Lamp(kUp * 3.9f, 9);
+  d.Solid(kUp * 2.0f, {7, 4, 7});
+  return d.Take();
+}
+
+Model MakeStall(Color stripe) {
+  Draft d;
+  Canopy(d, {3.6f, 2.3f, 2.6f}, stripe, 0.2f);
+  PitchedRoof(d, {3, 2.75f, 2}, 0.5f, 0, stripe, kWhitewash);
+  Block(d.trim.Paint(kWood), {0, -0.4f, 0.4f}, {3, 1.3f, 1.1f});
+  float x = -2;
+  for (uint32_t fruit : {0xE8892B, 0x5FA33C, 0xF0CE3A}) {
+    Block(d.fine.Paint(fruit), {++x, 0.9f, 0.4f}, {0.8f, 0.25f, 0.9f});
+  }
+  d.Solid(kUp, {3, 2, 2});
+  return d.Take(kTrimReach);
+}
+
+Model MakeSquarePaths(Vec2 size) {
+  constexpr float kCircle = 13, kWidth = 6;
+  Draft d;
+  for (int arm = 0; arm < 4; ++arm) {
+    const auto turned = d.At({}, arm * 90.0f);
+    WavyPath(d.trim, kWidth, kCircle - 2, (arm % 2 ? size.x : size.y) / 2 - 0.9f);
+  }
+  const auto above = d.At(kUp * kSkin);
+  for (int ring = 0; ring < 4; ++ring) {
+    d.trim.Paint(ring % 2 ? Color::Hex(0xB9714C) : Color::Hex(0xE9E2D2));
+    d.trim.Lathe({{kCircle * (4 - ring) / 4, 0}, {kCircle * (3 - ring) / 4, 0}}, 16);
+  }
+  return d.Take(kBuildingReach, 1.3f);
+}
+
+}  // namespace boleia::scenery
