@@ -12,6 +12,7 @@ void BuildProvingGround(Scene& scene) {
   proving_ground::AddTracks(scene);
   proving_ground::AddPlants(scene);
   proving_ground::AddVehicles(scene);
+  proving_ground::AddTestCar(scene);
 }
 
 }  // namespace boleia
