@@ -90,6 +90,7 @@ static void Convert(const Data& data, VehicleWheelsClass& group) {
   BOLEIA_SETTING(differentialInfluence, 0, 5);
   BOLEIA_SETTING(setFrictionByCode);
   BOLEIA_SETTING(defaultFriction);
+  for (WheelClass& wheel : group) data.Read(wheel.wheelTurn ? "steered" : "unsteered", wheel);
   BOLEIA_SETTING(rightFrontWheel);
   BOLEIA_SETTING(leftFrontWheel);
   BOLEIA_SETTING(rightRearWheel);

@@ -1,0 +1,264 @@
+// The real vehicles on the proving ground, driven with the keys.
+#include <gmock/gmock.h>
+
+#include "engine/physics/rigid_body.h"
+#include "play/player.h"
+#include "scenes/proving_ground/layout.h"
+#include "scenes/vehicles/vehicle.h"
+#include "support/allocations.h"
+#include "vehicle/ai/follow_target.h"
+#include "vehicle/controls/scene_controller.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+class Driving : public testing::Test {
+ protected:
+  ZorvVehicleController& Truck() { return *driven; }
+  Vec3 Position() { return Truck().object().Position(); }
+  float Tilt() { return Angle(Truck().object().Up(), kUp); }
+
+  void Start(const std::string& marker, float kmh = 0) {
+    for (const Key key : {Key::W, Key::A, Key::S, Key::D}) player.SetKey(key, false);
+    player.Place(marker);
+    player.Wait(2);
+    player.Place(marker, kmh);
+  }
+
+  // Infinite if it takes more than `limit`.
+  float SecondsHolding(Key key, const std::function<bool()>& done, float limit) {
+    const double start = player.engine.time.now;
+    player.SetKey(key, true);
+    const bool inTime = player.WaitUntil(done, limit);
+    player.SetKey(key, false);
+    return inTime ? player.engine.time.now - start : kInfinity;
+  }
+
+  float SecondsTo(float kmh) {
+    return SecondsHolding(
+        Key::W, [&] { return Truck().KMh >= kmh; }, 60);
+  }
+
+  // Sideways and along the straight.
+  Vec2 BrakeToAStop() {
+    const Vec3 from = Position();
+    SecondsHolding(
+        Key::S, [&] { return Truck().KMh < 1; }, 20);
+    return Flat(Position() - from);
+  }
+
+  float MostTiltAtFullLock(float kmh) {
+    player.Place(Pose{{-60, 0, -20}}, kmh);
+    float most = 0;
+    SecondsHolding(
+        Key::D,
+        [&] {
+          player.SetKey(Key::W, Truck().KMh < kmh);
+          most = std::max(most, Tilt());
+          return false;
+        },
+        8);
+    return most;
+  }
+
+  void ExpectToHoldAndClimb() {
+    Start("Slope");
+    player.Wait(2);
+    const Vec3 parked = Position();
+    player.Wait(10);
+    EXPECT_LT(Distance(Position(), parked), 0.02f);
+    float lowest = parked.z;
+    const auto climbed = [&] {
+      lowest = std::min(lowest, Position().z);
+      return Truck().KMh > 20;
+    };
+    EXPECT_LT(SecondsHolding(Key::W, climbed, 30), 15);
+    EXPECT_GT(Position().y, parked.y);
+    EXPECT_GT(lowest, parked.z - 0.3f);
+  }
+
+  // In place of the one that is driven now.
+  void SwitchTo(const std::string& kind) {
+    ZorvVehicleController& old = Truck();
+    ZorvSceneController& scene = *old._sceneController;
+    const Vehicle next = AddVehicle(player.engine.scene, kind, kind, {{30, 0, 30}});
+    player.Frame();
+    old.ExitTheVehicle();
+    old.object().Destroy();
+    scene.currentVehicle = scene.vehicles.size() - 1;
+    driven = next.controller;
+    driven->EnterInVehicle(true);
+    driven->theEngineIsRunning = true;
+    player.Frame();
+  }
+
+  Player player{"proving-ground"};
+  Ref<ZorvVehicleController> driven = player.Vehicle();
+};
+
+TEST_F(Driving, GathersSpeedStopsAndClimbsAtAnyFrameRate) {
+  std::vector<float> times;
+  for (const float fps : {60, 30, 144}) {
+    SCOPED_TRACE(fps);
+    player.frameSeconds = 1 / fps;
+    Start("Straight");
+    const float lane = Position().x;
+    times.push_back(SecondsTo(60));
+    EXPECT_NEAR(times.back(), 14, 6);
+    EXPECT_NEAR(times.back(), times.front(), 1);
+    EXPECT_LT(BrakeToAStop().y, 36);
+    EXPECT_NEAR(Position().x, lane, 0.3f);
+    ExpectToHoldAndClimb();
+    EXPECT_LT(MostTiltAtFullLock(50), 10);
+  }
+}
+
+TEST_F(Driving, ShiftsAtTheTabledSpeedsUpToTopSpeedAndDownAgain) {
+  const auto shiftsHolding = [&](Key key, const std::function<bool()>& done) {
+    std::vector<float> kmh;
+    bool shifting = false;
+    int gear = Truck().currentGear;
+    const auto watch = [&] {
+      if (std::exchange(gear, Truck().currentGear) != Truck().currentGear) {
+        shifting = false;
+      } else if (!shifting && Truck().changinGearsAuto) {
+        const auto& torque = Truck()._vehicleTorque;
+        shifting = Truck().KMh > torque.UpShiftKmh(gear) || Truck().KMh < torque.DownShiftKmh(gear);
+        if (shifting) kmh.push_back(Truck().KMh);
+      }
+      return done();
+    };
+    EXPECT_LT(SecondsHolding(key, watch, 80), 80);
+    return kmh;
+  };
+  using testing::FloatNear;
+  using testing::Pointwise;
+
+  Start("Straight");
+  EXPECT_THAT(shiftsHolding(Key::W, [&] { return Truck().KMh >= 110; }),
+              Pointwise(FloatNear(0.5f), {26.25f, 40.25f, 54.25f, 68.25f, 82.25f, 96.25f}));
+  player.HoldKey(Key::W, 4);
+  EXPECT_NEAR(Truck().KMh, 110, 1);
+  EXPECT_EQ(Truck().currentGear, 7);
+  EXPECT_THAT(shiftsHolding(Key::S, [&] { return Truck().KMh < 5; }),
+              Pointwise(FloatNear(1), {84.0f, 70.0f, 56.0f, 42.0f, 28.0f, 14.0f}));
+}
+
+TEST_F(Driving, DirtGripsLessThanAsphaltAndGrassLessStill) {
+  float lastTime = 0, lastSkid = 0;
+  for (const char* ground : {"Straight", "Dirt", "Grass"}) {
+    SCOPED_TRACE(ground);
+    Start(ground);
+    const float time = SecondsTo(40);
+    const Vec3 from = Position();
+    SecondsHolding(
+        Key::Space, [&] { return Truck().KMh < 1; }, 20);
+    const float skid = Distance(from, Position());
+    EXPECT_GT(time, std::exchange(lastTime, time) * 1.05f);
+    EXPECT_GT(skid, std::exchange(lastSkid, skid) * 1.15f);
+  }
+}
+
+TEST_F(Driving, ATapOfAKeyAtSpeedIsASmallCorrection) {
+  Start("Straight", 80);
+  player.SetKey(Key::W, true);
+  player.HoldKey(Key::A, 0.1f);
+  player.Wait(1.5f);
+  EXPECT_NEAR(YawOf(Truck().object().Forward()), -0.8f, 0.5f);
+  EXPECT_NEAR(Truck().zorv_Rigidbody->AngularVelocity().y, 0, 0.005f);
+  EXPECT_NEAR(Truck().KMh, 82, 3);
+}
+
+// Like a person: looks well ahead, decides ten times a second, and acts a moment later.
+TEST_F(Driving, ASlowHandOnTheKeysKeepsItInItsLane) {
+  using proving_ground::CircuitPoint;
+  constexpr float kKmh = 50, kLookAhead = 20;
+  player.Find("Lapper").Destroy();
+  player.Place(Pose{CircuitPoint(0), LookRotation(CircuitPoint(1) - CircuitPoint(0))}, kKmh);
+  float along = 0, furthestOut = 0, decided = 0;
+  for (int i = 0; i < 630; ++i) {
+    while (Dot(CircuitPoint(along) - Position(), Truck().object().Forward()) < 0) along += 0.1f;
+    furthestOut = std::max(furthestOut, Distance(Flat(CircuitPoint(along)), Flat(Position())));
+    const Vec3 aim = Truck().object().InverseTransformPoint(CircuitPoint(along + kLookAhead));
+    const float turning = Degrees(Truck().zorv_Rigidbody->AngularVelocity().y);
+    const float error = std::exchange(decided, YawOf(aim) - 0.5f * turning);
+    player.SetKey(Key::D, error > 1.5f);
+    player.SetKey(Key::A, error < -1.5f);
+    player.SetKey(Key::W, Truck().KMh < kKmh);
+    player.Wait(0.1f);
+  }
+  EXPECT_GT(along, proving_ground::kCircuitLength);
+  EXPECT_LT(furthestOut, 1.2f);
+}
+
+TEST_F(Driving, TheOtherKindsAreFitForTheRoad) {
+  for (const char* kind : {"tractor", "bonneted", "hauler", "car"}) {
+    SCOPED_TRACE(kind);
+    SwitchTo(kind);
+    Start("Straight");
+    player.Wait(1);
+    EXPECT_NEAR(Position().y, 0, 0.04f);
+    EXPECT_LT(SecondsTo(60), 20);
+    EXPECT_LT(BrakeToAStop().y, 36);
+    ExpectToHoldAndClimb();
+    EXPECT_LT(MostTiltAtFullLock(70), 12);
+  }
+}
+
+TEST_F(Driving, AllocatesNothingInASteadyFrame) {
+  Start("Straight", 56);
+  player.SetKey(Key::W, true);
+  player.Wait(8);
+  const size_t before = AllocationCount();
+  player.Wait(8);
+  EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
+TEST_F(Driving, TheComputerLapsUntilThePlayerTakesOver) {
+  auto& lapper = player.Get<ZorvVehicleController>("Lapper");
+  float turned = 0, yaw = lapper.object().WorldEuler().y, offTrack = 0;
+  const auto lappedTwice = [&] {
+    const float before = std::exchange(yaw, lapper.object().WorldEuler().y);
+    turned -= DeltaAngle(before, yaw);
+    offTrack =
+        std::max(offTrack, proving_ground::DistanceToTracks(Flat(lapper.object().Position())));
+    return turned > 719;
+  };
+  EXPECT_TRUE(player.WaitUntil(lappedTwice, 200));
+  EXPECT_LE(offTrack, 0);
+  lapper.AIHeadLights();
+  EXPECT_TRUE(lapper.headlightsOn);
+
+  player.Press(Key::T);
+  player.Wait(1);
+  lapper._sceneController->player->SetPosition(lapper.doorPosition[0]->Position());
+  player.Press(Key::T);
+  ASSERT_EQ(player.Vehicle(), &lapper);
+  driven = lapper;
+  player.Frame();
+  lapper.AIHeadLights();
+  EXPECT_TRUE(lapper.headlightsOn);
+  EXPECT_LT(BrakeToAStop().y, 15);
+  player.Wait(2);
+  EXPECT_LT(lapper.KMh, 0.5f);
+
+  player.Press(Key::T);
+  EXPECT_TRUE(player.WaitUntil([&] { return lapper.DrivenByAI() && lapper.KMh > 20; }, 20));
+}
+
+TEST_F(Driving, TheComputerStaysFiniteOnItsTargetAndHandsBackWithoutOne) {
+  auto& lapper = player.Get<ZorvVehicleController>("Lapper");
+  auto& driver = player.Get<ZorvAIFollowTargetExample>("Lapper");
+  driver._target = lapper.object();
+  player.Wait(1);
+  EXPECT_TRUE(lapper.DrivenByAI());
+  EXPECT_EQ(lapper.horizontalInput, 0);
+  EXPECT_TRUE(std::isfinite(lapper.verticalInput));
+  driver._target = nullptr;
+  player.Wait(0.1f);
+  EXPECT_FALSE(lapper.Driven());
+}
+
+}  // namespace
+}  // namespace boleia
