@@ -137,6 +137,7 @@ void ZorvVehicleController::JoinSceneController() {
 }
 
 void ZorvVehicleController::OnDestroy() {
+  EnableCameras(VehicleCameras::kNone);  // a chase camera is no child of the vehicle
   if (!_sceneController) return;
   auto& vehicles = _sceneController->vehicles;
   const auto entry = std::ranges::find(vehicles, Ref(object()));

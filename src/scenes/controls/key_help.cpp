@@ -18,6 +18,8 @@ std::string Legend(Key key) {
   if (key == Key::Space) return "Espaço";
   if (key == Key::LeftShift) return "Shift";
   if (key == Key::LeftControl) return "Ctrl";
+  if (key == Key::Mouse0) return "Mouse";
+  if (key == Key::Mouse2) return "Rolagem";
   return std::string(KeyName(key));
 }
 
@@ -52,6 +54,8 @@ std::vector<Hint> OtherKeys(const Controls& controls) {
       {{key(changeSuspensionHeight)}, "Suspensão"},
       {{key(manualOrAutoGears)}, "Câmbio manual"},
       {{key(increasedGear), key(decreasedGear)}, "Marchas"},
+      {{Key::Mouse0}, "Olhar"},
+      {{Key::Mouse2}, "Aproximar"},
       {{key(pause)}, "Pausar"},
       {{key(reloadScene)}, "Reiniciar"},
   };
@@ -83,6 +87,7 @@ void AddKeyHelp(Object& screen, ControlsDisplay& display) {
   Object& walking = AddHints(screen, "TeclasAPe", corner, PanelStyle::Glass, 1,
                              {{{Key::W, Key::S}, "Andar"},
                               {{Key::A, Key::D}, "Para os lados"},
+                              {{Key::Mouse0}, "Olhar"},
                               {{Key::LeftShift}, "Correr"},
                               {{Key::Space}, "Pular"},
                               {{controls[enterEndExit].key}, "Entrar"}});

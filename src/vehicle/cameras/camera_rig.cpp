@@ -1,6 +1,7 @@
 #include "vehicle/cameras/camera_rig.h"
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "vehicle/vehicle_controller.h"
@@ -39,7 +40,12 @@ std::optional<Vec3> CameraRig::Obstacle(Vec3 target, Vec3 point) const {
   const Mode mode = Settings().collilsionDetection;
   if (mode == Mode::NotDetect) return std::nullopt;
   const Object* own = mode == Mode::RayCastAll ? &vehicle_.object() : nullptr;
-  const auto hit = vehicle_.engine().physics.Linecast(target, point, {.ignore = own});
+  const Object* trailer = vehicle_.cameras.trailer.Get();
+  Physics& physics = vehicle_.engine().physics;
+  auto hit = physics.Linecast(target, point, {.ignore = own});
+  if (hit && trailer && hit->collider->object().IsWithin(*trailer)) {
+    hit = physics.Linecast(hit->point, point, {.ignore = trailer});
+  }
   if (!hit) return std::nullopt;
   return hit->point + hit->normal * kClearance;
 }

@@ -30,7 +30,8 @@ class CameraRig {
   virtual ~CameraRig() = default;
 
   Object& View() const { return *view_; }
-  // At the first update after any camera of the vehicle was switched on or off.
+  // At the first update after any camera of the vehicle was switched on or off, or it was
+  // teleported.
   virtual void Reset() {}
   virtual void Move(const CameraFrame&) {}
 

@@ -6,12 +6,11 @@
 namespace boleia {
 namespace {
 
-constexpr Vec3 kPerTrailerMetre{0, 0.2f, -1};  // how the anchor draws back
-constexpr float kTeleport = 40;                // m behind its anchor; too far to chase
-constexpr float kSteepest = 85;                // degrees
-constexpr float kOrbitRate = 5;                // per second
-constexpr float kOrbitPatience = 3;            // s without input before following again
-constexpr float kStill = 1e-3f;                // a joystick's eased output never quite ends
+constexpr Vec3 kPerTrailerMetre{0, 0.2f, -1.25f};  // how the anchor draws back
+constexpr float kSteepest = 85;                    // degrees
+constexpr float kOrbitRate = 5;                    // per second
+constexpr float kOrbitPatience = 3;                // s without input before following again
+constexpr float kStill = 1e-3f;                    // a joystick's eased output never quite ends
 
 // The two motions, for the three kinds to share.
 class ChaseRig : public CameraRig {
@@ -20,21 +19,21 @@ class ChaseRig : public CameraRig {
 
  protected:
   void AddFollowAnchor() {
-    anchor_ = AddAnchor("positionCameraFollow", View().Position());
-    anchorHome_ = anchor_->LocalPosition();
+    startPositionCameras = AddAnchor("positionCameraFollow", View().Position());
+    anchorHome_ = startPositionCameras->LocalPosition();
   }
 
   void JumpToAnchor() {
-    View().SetPosition(anchor_->Position());
+    View().SetPosition(FollowGoal(Target()));
     View().LookAt(Target());
     refVelocitySmoothDamp = Vec3(0);
   }
 
   void Follow(const CameraFrame& frame, float speed) {
     const Vec3 wanted = anchorHome_ + kPerTrailerMetre * frame.trailerLength;
-    anchor_->SetLocalPosition(Lerp(anchor_->LocalPosition(), wanted, frame.Ease(2)));
-    const Vec3 goal = Obstacle(frame.target, anchor_->Position()).value_or(anchor_->Position());
-    PlaceAboveGround(SmoothDamp(View().Position(), goal, refVelocitySmoothDamp,
+    startPositionCameras->SetLocalPosition(
+        Lerp(startPositionCameras->LocalPosition(), wanted, frame.Ease(2)));
+    PlaceAboveGround(SmoothDamp(View().Position(), FollowGoal(frame.target), refVelocitySmoothDamp,
                                 Ratio(frame.timeScale, speed), frame.delta));
     const float turn = Settings().followPlayerCamera.customLookAt ? frame.Ease(10) : 1;
     View().SetRotation(
@@ -77,10 +76,15 @@ class ChaseRig : public CameraRig {
     PlaceAboveGround(Lerp(View().Position(), goal, frame.delta * speed / frame.timeScale));
   }
 
-  Ref<Object> anchor_;
   Vec3 refVelocitySmoothDamp{0};
 
  private:
+  Vec3 FollowGoal(Vec3 target) const {
+    const Vec3 anchor = startPositionCameras->Position();
+    return Obstacle(target, anchor).value_or(anchor);
+  }
+
+  Ref<Object> startPositionCameras;  // the anchor that a following camera chases
   Vec3 anchorHome_{0};
   float xOrbit = 0, yOrbit = 0;  // yaw and pitch
   float distanceOrbitCamera = 0;
@@ -98,7 +102,6 @@ class FollowRig final : public ChaseRig {
   }
 
   void Move(const CameraFrame& frame) override {
-    if (Distance(View().Position(), anchor_->Position()) > kTeleport) JumpToAnchor();
     Follow(frame, Settings().followPlayerCamera.displacementSpeed);
   }
 };

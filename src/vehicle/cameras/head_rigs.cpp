@@ -13,9 +13,9 @@ class HeadRig : public CameraRig {
   using CameraRig::CameraRig;
 
   void Reset() override {
-    lastVelocity_ = vehicle_.zorv_Rigidbody->Velocity();
-    lastYawRate_ = vehicle_.zorv_Rigidbody->AngularVelocity().y;
-    sway_ = Vec2(0);
+    lastRBVelocityForCameras = vehicle_.zorv_Rigidbody->Velocity();
+    lastRBAngularVelocityForCameras = vehicle_.zorv_Rigidbody->AngularVelocity();
+    XIncrementFrstPerson = yIncrementFrstPerson = 0;
   }
 
  protected:
@@ -23,24 +23,28 @@ class HeadRig : public CameraRig {
     if (!motion.enableAutomaticMovement) return Reset();
     const RigidBody& body = *vehicle_.zorv_Rigidbody;
     const Vec3 velocity = body.Velocity();
-    const float yawRate = body.AngularVelocity().y;
-    const Vec3 acceleration = (velocity - std::exchange(lastVelocity_, velocity)) / Clock::kStep;
-    const float yawAcceleration = (yawRate - std::exchange(lastYawRate_, yawRate)) / Clock::kStep;
-    sway_.x = Lerp(sway_.x, -motion.maxHorizontalDisplacement * yawAcceleration,
-                   delta * motion.displacementSpeed * 0.3f);
+    const Vec3 spin = body.AngularVelocity();
+    const Vec3 acceleration =
+        (velocity - std::exchange(lastRBVelocityForCameras, velocity)) / Clock::kStep;
+    const float yawAcceleration =
+        (spin - std::exchange(lastRBAngularVelocityForCameras, spin)).y / Clock::kStep;
+    XIncrementFrstPerson =
+        Lerp(XIncrementFrstPerson, -motion.maxHorizontalDisplacement * yawAcceleration,
+             delta * motion.displacementSpeed * 0.3f);
 
     // Speeding up tips a head that looks ahead back, and one that looks behind forward.
     const float along = Dot(Flat(acceleration), Flat(vehicle_.object().Forward()));
     const float facingAhead = Cross(View().Forward(), vehicle_.object().Right()).y;
     const float rate = Clamp(Length(acceleration) * 0.05f, 1, 3);
     const float limit = motion.maxVerticalDisplacement;
-    sway_.y = Clamp(Lerp(sway_.y, facingAhead * along * motion.displacementSpeed, rate * delta),
-                    -limit, limit);
+    yIncrementFrstPerson = Clamp(
+        Lerp(yIncrementFrstPerson, facingAhead * along * motion.displacementSpeed, rate * delta),
+        -limit, limit);
   }
 
   void Turn(Vec2 least, Vec2 most, float ease) {
     look_ = {ClampAngle(look_.x, least.x, most.x), ClampAngle(look_.y, least.y, most.y)};
-    const Vec2 angles = look_ + sway_;
+    const Vec2 angles = look_ + Vec2(XIncrementFrstPerson, yIncrementFrstPerson);
     const Quat goal = start_.rotation * Euler(-angles.y, angles.x, 0);
     View().SetLocalRotation(Slerp(View().LocalRotation(), goal, ease));
   }
@@ -49,9 +53,9 @@ class HeadRig : public CameraRig {
   Vec2 look_{0};  // degrees to the right and up
 
  private:
-  Vec2 sway_{0};
-  Vec3 lastVelocity_{0};
-  float lastYawRate_ = 0;
+  float XIncrementFrstPerson = 0, yIncrementFrstPerson = 0;  // degrees of sway
+  Vec3 lastRBVelocityForCameras{0};
+  Vec3 lastRBAngularVelocityForCameras{0};
 };
 
 class FirstPersonRig final : public HeadRig {

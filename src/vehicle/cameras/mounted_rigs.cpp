@@ -21,9 +21,12 @@ class StraightStopRig final : public CameraRig {
   }
 
  private:
-  Quat Level() const { return LookRotation(ahead_->Position() - View().Position()); }
+  Quat Level() const {
+    return LookRotation(objStraightStopCameras->Position() - View().Position());
+  }
 
-  Ref<Object> ahead_ = AddAnchor("positionCameraStop", View().TransformPoint(kForward));
+  Ref<Object> objStraightStopCameras =
+      AddAnchor("positionCameraStop", View().TransformPoint(kForward));
 };
 
 class FixedRig final : public CameraRig {
@@ -54,7 +57,7 @@ class FixedRig final : public CameraRig {
   Vec3 Goal(Vec3 target) const {
     const FixedCameraSettingsClass& fixed = Settings().fixedCamera;
     const glm::bvec3 frozen{fixed.freezeMovX, fixed.freezeMovY, fixed.freezeMovZ};
-    const Vec3 goal = glm::mix(target + offset_, start_.position, frozen);
+    const Vec3 goal = glm::mix(target + startOffsetCameras, start_.position, frozen);
     const LimitsMoveFixedCameraClass& box = fixed.limits;
     if (!box.useLimits) return goal;
     return {Clamp(goal.x, box.minPosX, box.maxPosX), Clamp(goal.y, box.minPosY, box.maxPosY),
@@ -62,7 +65,7 @@ class FixedRig final : public CameraRig {
   }
 
   Pose start_ = View().WorldPose();
-  Vec3 offset_ = start_.position - Target();
+  Vec3 startOffsetCameras = start_.position - Target();
 };
 
 }  // namespace

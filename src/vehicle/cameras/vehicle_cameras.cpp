@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kDistantNear = 0.5f;    // m
 constexpr float kSlowestClock = 0.02f;  // below this the game counts as paused
+constexpr float kLongestStride = 15;    // m in a frame; no camera should fly after a longer one
 constexpr int kJolts = 3;
 constexpr float kJoltSeconds = 0.033f;
 
@@ -69,7 +70,7 @@ void VehicleCameras::SetCameras() {
       settings.collilsionDetection == CameraSettingsClass::CollisionDetectionMode::Linecast) {
     root.SetLayerRecursively(kIgnoreRaycastLayer);
   }
-  changeTypeCamera_ = false;
+  changeTypeCamera = false;
   vehicle_.cameraTypeIndice = kCameraNotYetKnown;
   if (!settings.optionalTarget) settings.optionalTarget = root.AddChild("targetCameras", {0, 2, 0});
 
@@ -96,7 +97,7 @@ void VehicleCameras::EnableCameras(int nextIndex) {
     entries[nextIndex]._camera->object().SetActive(true);
   }
   vehicle_.cameraTypeIndice = kCameraNotYetKnown;
-  changeTypeCamera_ = true;
+  changeTypeCamera = true;
 }
 
 CameraRig& VehicleCameras::ActiveRig() const { return *rigs_.at(vehicle_.indexCamera); }
@@ -111,13 +112,15 @@ void VehicleCameras::Reinitialise() {
 void VehicleCameras::CamerasManager() {
   const Clock& time = vehicle_.engine().time;
   if (rigs_.empty() || time.scale <= kSlowestClock || !vehicle_.DrivenByPlayer()) return;
-  if (std::exchange(changeTypeCamera_, false)) Reinitialise();
-  ActiveRig().Move({.target = vehicle_._cameras.cameraSettings.optionalTarget->Position(),
+  const Vec3 target = vehicle_._cameras.cameraSettings.optionalTarget->Position();
+  const bool teleported = Distance(std::exchange(lastTarget_, target), target) > kLongestStride;
+  if (std::exchange(changeTypeCamera, false) || teleported) Reinitialise();
+  ActiveRig().Move({.target = target,
                     .look = {vehicle_.mouseXInput, vehicle_.mouseYInput},
                     .zoom = vehicle_.mouseScrollWheelInput,
                     .delta = time.delta,
                     .timeScale = time.scale,
-                    .trailerLength = trailerLength_});
+                    .trailerLength = trailer ? trailerLength : 0});
 }
 
 void VehicleCameras::ShakeOnImpact() {

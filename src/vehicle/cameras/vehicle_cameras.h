@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/routine.h"
 #include "vehicle/cameras/camera_settings.h"
 
@@ -23,6 +24,10 @@ class VehicleCameras {
  public:
   static constexpr int kNone = -1;
 
+  // What is being towed. It is no obstacle, and the chase views draw back to keep it in sight.
+  Ref<Object> trailer;
+  float trailerLength = 0;  // m that it adds to the vehicle
+
   explicit VehicleCameras(ZorvVehicleController& vehicle);
   ~VehicleCameras();
 
@@ -34,8 +39,6 @@ class VehicleCameras {
   void CamerasManager();
   // Shakes the active camera as hard as suits its kind.
   void ShakeOnImpact();
-  // Draws the chase cameras back, to keep that many metres of trailer in view. 0 for none.
-  void SetTrailerLength(float metres) { trailerLength_ = metres; }
 
  private:
   Routine ShakeCameras(float shakeValue, bool returnStartPosition);
@@ -44,8 +47,8 @@ class VehicleCameras {
 
   ZorvVehicleController& vehicle_;
   std::vector<std::unique_ptr<CameraRig>> rigs_;  // one for each camera
-  bool changeTypeCamera_ = false;
-  float trailerLength_ = 0;
+  bool changeTypeCamera = false;
+  Vec3 lastTarget_{0};
 };
 
 }  // namespace boleia
