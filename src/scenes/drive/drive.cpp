@@ -4,6 +4,7 @@
 #include "engine/render/light.h"
 #include "map/map.h"
 #include "scenes/controls/controls.h"
+#include "scenes/scenery/scenery.h"
 #include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
 #include "scenes/world/world.h"
@@ -15,6 +16,7 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   const Map& map = scene.engine().Shared<Map>();
   AddSun(scene);
   BuildWorld(scene);
+  AddScenery(scene, map);
   const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
   AddDrivingControls(scene, truck.root->name);
 }
