@@ -122,7 +122,10 @@ TEST_F(Commands, TheDoorButtonTakesTheBannerDown) {
 }
 
 TEST_F(Commands, NoControlOverlapsAnotherOrTheHudOnAnyScreen) {
-  // Stand-ins for the driving scenes' readouts and buttons.
+  // The proving ground's own panels make way for stand-ins of the driving scenes' HUD.
+  for (Canvas* canvas : player.engine.scene.FindAll<Canvas>()) {
+    if (!canvas->object().IsWithin(Controller().object())) canvas->SetEnabled(false);
+  }
   Object& hud = AddCanvas(player.engine.scene, "Hud");
   AddIconButton(hud, "Money", "cash", At(Corner::TopLeft, {20, 20}, {260, 60}));
   AddIconButton(hud, "Minimap", "map", At(Corner::TopRight, {20, 20}, {200, 200}));
