@@ -52,9 +52,9 @@ void main() {
 #if CLOUDS
   // The layer curves down to the horizon. Where it thins towards the viewer, a cloud shows its lit
   // top; elsewhere, its shaded base.
-  vec2 place = direction.xz / (height + 0.33) * 0.21;
+  vec2 place = direction.xz / (height + 0.26) * 0.125;
   vec2 here = texture(uCloudMap, place + uClouds.xy).rg;
-  float nearer = texture(uCloudMap, place * 0.984 + uToSun.xz * 0.004 + uClouds.xy).r;
+  float nearer = texture(uCloudMap, place * 0.98 + uToSun.xz * 0.003 + uClouds.xy).r;
   float edge = 0.86 - 0.62 * uClouds.z, closed = Ramp(0.8, 1.0, uClouds.z);
   float opacity = max(smoothstep(edge, edge + 0.08, here.r), closed) * aboveHaze;
   float shade = clamp((nearer - here.r) * (2.6 - 2.0 * closed) + (nearer - edge) * 1.7 + 0.1, 0.0, 1.0);

@@ -17,6 +17,7 @@ TEST_F(Cameras, DrawOnlyWhatIsInViewInRangeAndOnTheirLayers) {
   AddSquare({0, 0, 8}, 1, {}).SetDrawDistance(7);
   AddSquare({0, 0, 10}, 4, {.color = kRed}).SetVisibleRange(0, 20);
   AddSquare({0, 0, 10}, 4, {.color = kGreen}).SetVisibleRange(20, kInfinity);
+  AddSquare({0, 0, 900}, 0.5f, {});
   camera.layers = ~LayerBit(8);
   EXPECT_THAT(ShootCentre(), Is(kRed));
   EXPECT_EQ(graphics.Stats().drawCalls, 1);

@@ -33,6 +33,7 @@ DrawQueue::DrawQueue(RenderWorld& world, const View& view, const Frustum& frustu
     if (!frustum.Touches(entry.centre, entry.halfSize)) continue;
     const float distance = DistanceToBox(eye, entry.centre, entry.halfSize);
     if (distance > entry.drawDistance * view.detail) continue;
+    if (Length(entry.halfSize) < distance * view.smallestRadius) continue;
     if (!(view.camera.layers & LayerBit(entry.renderer->object().layer))) continue;
     items_.push_back({entry.renderer, entry.centre, entry.halfSize, distance});
   }

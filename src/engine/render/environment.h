@@ -10,7 +10,7 @@ struct Sky {
   Color zenith = Color::Hex(0x3F86D8);
   Color cloudLight = Color::Hex(0xFFFBF2);
   Color cloudShade = Color::Hex(0xB4C2DA);
-  float cloudCover = 0.45f;  // 0..1
+  float cloudCover = 0.48f;  // 0..1
   float sun = 1;             // how strongly each shows, 0..1
   float moon = 0;
   float stars = 0;
@@ -24,7 +24,7 @@ struct Sky {
 // Exponential: exp(-density * metres) of a surface shows through.
 struct Fog {
   bool enabled = true;
-  Color color = Color::Hex(0xCFDFE8);
+  Color color = Color::Hex(0xC8DDEC);
   float density = 0.0009f;
 };
 
@@ -32,8 +32,8 @@ struct Environment {
   Fog fog;
   Color ambient{183 / 255.0f, 151 / 255.0f, 141 / 255.0f};
   // What surfaces that face up and down get of the ambient light.
-  Color ambientFromSky{0.74f, 0.95f, 1.16f};
-  Color ambientFromGround{0.66f, 0.68f, 0.64f};
+  Color ambientFromSky{0.75f, 0.95f, 1.14f};
+  Color ambientFromGround{0.78f, 0.86f, 0.86f};
   float reflectionIntensity = 1;
   float wetness = 0;  // 0..1: rain darkens the ground and makes roads shine
   Sky sky;

@@ -80,7 +80,7 @@ Picture MottlePicture() {
 
 Picture CloudPicture() {
   constexpr int kSize = 512;
-  const Field thickness(kSize, 7, {8, 128, 0.5f, true}), wisps(kSize, 4, {8, 128, 0.7f});
+  const Field thickness(kSize, 7, {8, 256, 0.52f, true}), wisps(kSize, 4, {8, 128, 0.7f});
   return Paint(kSize, [&](int x, int y) {
     return Color{0.5f + thickness.At(x, y) * 0.55f, 0.5f + wisps.At(x, y) * 0.5f, 0};
   });

@@ -54,7 +54,7 @@ void Painter::SendUniforms(const ViewUniforms& uniforms) {
 
 void Painter::Draw(Camera& camera, Surface surface) {
   RenderWorld& world = graphics_.world();
-  const View view(camera, graphics_.quality.detailDistance);
+  const View view(camera, graphics_.quality);
   DrawQueue queue(world, view, view.frustum);
   queue.Announce(camera, world.frame);
 

@@ -19,6 +19,7 @@ void ReadLevel(const Data& data, Quality& level) {
   data.Read("shadowDistance", level.shadowDistance);
   data.Read("detailDistance", level.detailDistance);
   if (data.Has("viewScale")) level.viewScale = data["viewScale"].Within(0.1f, 1);
+  data.Read("smallestShown", level.smallestShown);
   data.Read("fineDetail", level.fineDetail);
   data.Read("blendMipmaps", level.blendMipmaps);
 }

@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 
 namespace boleia {
 
@@ -14,7 +15,7 @@ Frustum::Frustum(const Mat4& worldToClip) {
   }
 }
 
-View::View(const Camera& camera, float qualityDetail)
+View::View(const Camera& camera, const Quality& quality)
     : camera(camera),
       toWorld(camera.customView ? glm::inverse(*camera.customView)
                                 : camera.object().WorldPose().Matrix()),
@@ -22,6 +23,7 @@ View::View(const Camera& camera, float qualityDetail)
       projection(camera.ProjectionMatrix()),
       eyeToClip(projection * Mat4(glm::mat3(camera.ViewMatrix()))),
       frustum(projection * camera.ViewMatrix()),
-      detail(camera.detailScale * (camera.orthographic ? 1 : qualityDetail)) {}
+      detail(camera.detailScale * (camera.orthographic ? 1 : quality.detailDistance)),
+ smallestRadius(camera.orthographic ? 0 : quality.smallestShown / std::abs(projection[1][1])) {}
 
 }  // namespace boleia

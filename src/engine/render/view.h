@@ -8,6 +8,7 @@
 namespace boleia {
 
 class Camera;
+struct Quality;
 
 class Frustum {
  public:
@@ -32,7 +33,7 @@ inline float DistanceToBox(Vec3 point, Vec3 centre, Vec3 halfSize) {
 // Shaders work in the world's axes but from the eye, which keeps a dashboard steady kilometres from
 // the origin.
 struct View {
-  View(const Camera& camera, float qualityDetail);
+  View(const Camera& camera, const Quality& quality);
 
   Mat4 FromEye(Mat4 model) const {
     model[3] -= Vec4(eye.position, 0);
@@ -46,6 +47,7 @@ struct View {
   Mat4 eyeToClip;
   Frustum frustum;
   float detail;  // scales the renderers' visible ranges
+  float smallestRadius;  // of what is worth drawing, for each metre of distance
 };
 
 }  // namespace boleia
