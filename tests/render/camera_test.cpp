@@ -20,8 +20,8 @@ TEST_F(Cameras, DrawOnlyWhatIsInViewInRangeAndOnTheirLayers) {
   AddSquare({0, 0, 900}, 0.5f, {});
   camera.layers = ~LayerBit(8);
   EXPECT_THAT(ShootCentre(), Is(kRed));
-  EXPECT_EQ(graphics.Stats().drawCalls, 1);
-  EXPECT_EQ(graphics.Stats().triangles, 2);
+  EXPECT_EQ(graphics.Stats().drawCalls, 2);  // the square, and the view onto the screen
+  EXPECT_EQ(graphics.Stats().triangles, 4);
   graphics.quality.detailDistance = 0.4f;
   EXPECT_THAT(ShootCentre(), Is(kGreen));
 }

@@ -12,7 +12,7 @@ struct Graphics::Backend {
   explicit Backend(Engine& engine)
       : device(engine.options.dataDir / "shaders", engine.options.interactive,
                engine.graphics.quality),
-        screen(device.context, engine.options.interactive),
+        screen(device, engine.options.interactive),
         painter(engine, device) {}
 
   GlDevice device;
@@ -82,7 +82,7 @@ Surface Graphics::BeginView() {
   const Size screen = engine_.screen;
   const Size largest = Vec2(screen) * quality.viewScale;
   const Size size = glm::max(glm::min(viewSize.value_or(screen), largest), 1);
-  return backend().screen.BeginView(screen, size, quality.antialiasing);
+  return backend().screen.BeginView(size, quality.antialiasing);
 }
 
 void Graphics::DrawScene() {
@@ -105,14 +105,13 @@ void Graphics::DrawScene() {
   }
   drawing_ = false;
   back.screen.EndView(engine_.screen);
-  BindScreen();
 }
 
 void Graphics::DrawCamera(Camera& camera) {
   if (!camera.target) throw SceneError("'" + camera.object().Path() + "' has no target");
   const bool wasDrawing = std::exchange(drawing_, true);
   const GlTarget& target = device().TargetOf(*camera.target);
-  backend().painter.Draw(camera, {target.id(), target.size});
+  backend().painter.Draw(camera, {target.id(), target.layout.size});
   camera.drawnAt_ = engine_.time.frame;
   drawing_ = wasDrawing;
 }
@@ -143,7 +142,7 @@ Picture Graphics::ReadScreen() {
 
 Picture Graphics::Read(const RenderTexture& texture) {
   const GlTarget& target = device().TargetOf(texture);
-  return ReadFramebuffer(target.id(), target.size);
+  return ReadFramebuffer(target.id(), target.layout.size);
 }
 
 }  // namespace boleia

@@ -1,42 +1,40 @@
 #include "engine/render/screen.h"
 
 namespace boleia {
-namespace {
 
-void Copy(const GlTarget& from, Surface to) {
-  BindFramebuffer(to.framebuffer, to.size);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.id());
-  glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, to.size.x, to.size.y, GL_COLOR_BUFFER_BIT,
-                    from.size == to.size ? GL_NEAREST : GL_LINEAR);
+Surface Screen::Fit(std::optional<GlTarget>& target, const GlTarget::Layout& layout) {
+  if (!target || target->layout != layout) target.emplace(device_.context, layout);
+  return {target->id(), layout.size};
 }
 
-}  // namespace
-
-Surface Screen::Fit(std::optional<GlTarget>& target, Size size, int samples) {
-  if (!target || target->size != size || target->samples != samples) {
-    target.emplace(context_, size, samples);
-  }
-  return {target->id(), size};
+Surface Screen::Whole(Size size) {
+  if (windowed_) return {0, size};
+  return Fit(memory_, {.size = size, .format = device_.context.targetFormat, .depth = false});
 }
 
-Surface Screen::Whole(Size size) { return windowed_ ? Surface{0, size} : Fit(memory_, size, 0); }
-
-Surface Screen::BeginView(Size screenSize, Size viewSize, int samples) {
-  samples = std::min(samples, context_.maxSamples);
+Surface Screen::BeginView(Size size, int samples) {
+  samples = std::min(samples, device_.context.maxSamples);
   if (samples < 2) {
     multisampled_.reset();
-    if (viewSize != screenSize) return Fit(plain_, viewSize, 0);
-    plain_.reset();
-    return Whole(screenSize);
+    return Fit(view_, {.size = size, .format = device_.context.targetFormat});
   }
-  // Samples resolve only to the same size and format, which the window need not have.
-  Fit(plain_, viewSize, 0);
-  return Fit(multisampled_, viewSize, samples);
+  Fit(view_, {.size = size, .depth = false});
+  return Fit(multisampled_, {.size = size, .samples = samples});
 }
 
 void Screen::EndView(Size screenSize) {
-  if (multisampled_) Copy(*multisampled_, {plain_->id(), plain_->size});
-  if (plain_) Copy(*plain_, Whole(screenSize));
+  if (multisampled_) {
+    const Size size = view_->layout.size;
+    BindFramebuffer(view_->id(), size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->id());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  BindFramebuffer(Whole(screenSize).framebuffer, screenSize);
+  device_.Program("stretch").Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, view_->color());
+  glDisable(GL_DEPTH_TEST);
+  device_.DrawCover();
 }
 
 }  // namespace boleia

@@ -1,8 +1,8 @@
-// Where the picture goes: the window, or memory in its place, and the smaller or multisampled
-// target on which the 3D view is drawn first. Private to the renderer.
+// Where the picture goes: the window, or memory in its place, and the target, often smaller or
+// multisampled, on which the 3D view is drawn first. Private to the renderer.
 #pragma once
 
-#include "engine/render/gl/target.h"
+#include "engine/render/gl/device.h"
 
 namespace boleia {
 
@@ -13,22 +13,22 @@ struct Surface {
 
 class Screen {
  public:
-  Screen(GlContext& context, bool windowed) : context_(context), windowed_(windowed) {}
+  Screen(GlDevice& device, bool windowed) : device_(device), windowed_(windowed) {}
 
-  // What the player sees.
+  // What the player sees. It has no depth.
   Surface Whole(Size size);
-  // Where to draw the 3D view. EndView then puts it on the screen.
-  Surface BeginView(Size screenSize, Size viewSize, int samples);
+  // Where to draw the 3D view. EndView then stretches it over the screen.
+  Surface BeginView(Size size, int samples);
   void EndView(Size screenSize);
 
  private:
-  Surface Fit(std::optional<GlTarget>& target, Size size, int samples);
+  Surface Fit(std::optional<GlTarget>& target, const GlTarget::Layout& layout);
 
-  GlContext& context_;
+  GlDevice& device_;
   bool windowed_;
   std::optional<GlTarget> memory_;
   std::optional<GlTarget> multisampled_;
-  std::optional<GlTarget> plain_;
+  std::optional<GlTarget> view_;
 };
 
 }  // namespace boleia

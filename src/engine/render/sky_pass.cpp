@@ -22,15 +22,6 @@ glm::mat3 ScreenToDirection(const View& view) {
 
 }  // namespace
 
-SkyPass::SkyPass(GlDevice& device, const Quality& quality)
-    : device_(device),
-      quality_(quality),
-      cover_({{{.position = {-1, -1, 1}},
-               {.position = {-1, 1, 1}},
-               {.position = {1, 1, 1}},
-               {.position = {1, -1, 1}}},
-              {0, 1, 2, 0, 2, 3}}) {}
-
 const GlProgram& SkyPass::Begin(bool night) {
   const GlProgram& program = device_.Program(
       "sky", fmt::format("#define NIGHT {:d}\n#define CLOUDS {:d}\n", night, quality_.fineDetail));
@@ -42,9 +33,6 @@ const GlProgram& SkyPass::Begin(bool night) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  for (const GLenum unwanted : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) {
-    glDisable(unwanted);
-  }
   return program;
 }
 
@@ -56,10 +44,11 @@ void SkyPass::Draw(const Sky& sky, const View& view, float seconds) {
   SetUniform(program.Uniform("uCloudShade"), sky.cloudShade);
   SetUniform(program.Uniform("uClouds"), Vec4(glm::fract(kWind * seconds), sky.cloudCover, 0));
   SetUniform(program.Uniform("uShows"), Vec4(sky.sun, sky.moon, sky.stars, 0));
-  device_.Draw(cover_);
+  device_.DrawCover();
 }
 
 void SkyPass::Rehearse() {
+  glDisable(GL_BLEND);
   for (const bool night : {false, true}) {
     Begin(night);
     device_.DrawNothing();

@@ -3,7 +3,6 @@
 
 #include "engine/render/environment.h"
 #include "engine/render/gl/device.h"
-#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
 
@@ -11,7 +10,7 @@ namespace boleia {
 
 class SkyPass {
  public:
-  SkyPass(GlDevice& device, const Quality& quality);
+  SkyPass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
 
   void Draw(const Sky& sky, const View& view, float seconds);
   // So that neither day nor night has to be compiled when it comes.
@@ -22,7 +21,6 @@ class SkyPass {
 
   GlDevice& device_;
   const Quality& quality_;
-  Mesh cover_;
   std::optional<Texture> clouds_;
 };
 

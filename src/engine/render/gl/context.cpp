@@ -45,6 +45,7 @@ GlContext::GlContext(bool windowed) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
   }
   software = Mentions(GL_RENDERER, "llvmpipe");
+  if (software) targetFormat = GL_BGRA_EXT;
   glDisable(GL_DITHER);
 }
 

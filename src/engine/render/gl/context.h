@@ -28,6 +28,8 @@ class GlContext {
   int maxSamples = 0;
   float maxAnisotropy = 1;
   bool software = false;  // there is no graphics card behind it
+  // For what is drawn into. The software rasteriser copies and stretches BGRA far faster.
+  GLenum targetFormat = GL_RGBA;
 
  private:
   friend class GlObject;

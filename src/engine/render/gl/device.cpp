@@ -34,9 +34,9 @@ struct GlMesh {
 };
 
 struct GlTexture {
-  explicit GlTexture(GlContext& context) : id(context, GlKind::Texture) {}
+  const GlObject& id() const { return target ? target->color() : *picture; }
 
-  GlObject id;
+  std::optional<GlObject> picture;
   std::optional<GlTarget> target;
   GLint filter = 0;
   float anisotropy = 1;
@@ -63,7 +63,12 @@ void SendPart(GLenum buffer, const std::vector<T>& items, size_t begin, size_t e
 }  // namespace
 
 GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality& quality)
-    : context(windowed), shaderDir_(std::move(shaderDir)), quality_(quality) {}
+    : context(windowed), shaderDir_(std::move(shaderDir)), quality_(quality),
+      cover_({{{.position = {-1, -1, 1}},
+               {.position = {1, -1, 1}},
+               {.position = {1, 1, 1}},
+               {.position = {-1, 1, 1}}},
+              {0, 1, 2, 0, 2, 3}}) {}
 
 const GlProgram& GlDevice::Program(const std::string& name, const std::string& defines) {
   return programs_.try_emplace(name + defines, shaderDir_, name, defines).first->second;
@@ -71,21 +76,27 @@ const GlProgram& GlDevice::Program(const std::string& name, const std::string& d
 
 void GlDevice::Bind(const Texture& texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!texture.gl_ || !texture.gl_->id.BelongsTo(context)) {
-    texture.gl_ = std::make_shared<GlTexture>(context);
+  const bool isTarget = texture.picture().pixels.empty();
+  if (!texture.gl_ || !texture.gl_->id().BelongsTo(context)) {
+    texture.gl_ = std::make_shared<GlTexture>();
     texture.changed_ = true;
+    if (isTarget) {
+      texture.gl_->target.emplace(context,
+                                  GlTarget::Layout{glm::max(texture.size(), 1), context.targetFormat});
+    } else {
+      texture.gl_->picture.emplace(context, GlKind::Texture);
+    }
   }
-  glBindTexture(GL_TEXTURE_2D, texture.gl_->id);
+  glBindTexture(GL_TEXTURE_2D, texture.gl_->id());
+  if (isTarget) return;
   if (std::exchange(texture.changed_, false)) Upload(texture);
   SetFilter(texture);
 }
 
 void GlDevice::Upload(const Texture& texture) {
-  const std::vector<Rgba>& pixels = texture.picture().pixels;
-  const Size size = glm::max(texture.size(), 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.empty() ? nullptr : pixels.data());
-  if (pixels.empty()) texture.gl_->target.emplace(context, size, 0, texture.gl_->id);
+  const Picture& picture = texture.picture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, picture.pixels.data());
   if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -138,6 +149,11 @@ void GlDevice::Upload(Mesh& mesh) {
     mesh.bounds();
     mesh.data_ = {};
   }
+}
+
+void GlDevice::DrawCover() {
+  for (const GLenum unwanted : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(unwanted);
+  Draw(cover_);
 }
 
 void GlDevice::Draw(Mesh& mesh) {

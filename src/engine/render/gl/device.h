@@ -27,6 +27,8 @@ class GlDevice {
   void Bind(const Texture& texture, int unit = 0);
   // Attributes 0 to 3 are position, normal, uv and colour.
   void Draw(Mesh& mesh);
+  // The whole viewport, unblended, at the far plane.
+  void DrawCover();
   // A triangle of no size, which makes the driver compile for the present state.
   void DrawNothing() { Draw(nothing_); }
   void Upload(Mesh& mesh);
@@ -43,6 +45,7 @@ class GlDevice {
   const Quality& quality_;
   std::map<std::string, GlProgram> programs_;
   int unflushed_ = 0;  // triangles
+  Mesh cover_;
   Mesh nothing_{{{Vertex{}}, {0, 0, 0}}};
 };
 

@@ -3,29 +3,41 @@
 namespace boleia {
 namespace {
 
-void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Size size, int samples) {
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+void AttachBuffer(GLenum attachment, GLuint buffer, GLenum format, const GlTarget::Layout& layout) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, format, layout.size.x,
+                                   layout.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void AttachTexture(GLuint texture, const GlTarget::Layout& layout) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.format, layout.size.x, layout.size.y, 0, layout.format,
+               GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
 }  // namespace
 
-GlTarget::GlTarget(GlContext& context, Size size, int samples, GLuint texture)
-    : size(size),
-      samples(samples),
+GlTarget::GlTarget(GlContext& context, const Layout& layout)
+    : layout(layout),
       framebuffer_(context, GlKind::Framebuffer),
-      depth_(context, GlKind::Renderbuffer) {
+      color_(context, layout.samples > 0 ? GlKind::Renderbuffer : GlKind::Texture) {
   // One may be made in the middle of drawing into another.
   GLint previous = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, samples);
-  if (texture) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  if (layout.samples > 0) {
+    AttachBuffer(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, layout);
   } else {
-    Attach(GL_COLOR_ATTACHMENT0, color_.emplace(context, GlKind::Renderbuffer), GL_RGBA8, size,
-           samples);
+    AttachTexture(color_, layout);
+  }
+  if (layout.depth) {
+    AttachBuffer(GL_DEPTH_ATTACHMENT, depth_.emplace(context, GlKind::Renderbuffer),
+                 GL_DEPTH_COMPONENT24, layout);
   }
   constexpr GLfloat kOpaqueBlack[]{0, 0, 0, 1};
   glClearBufferfv(GL_COLOR, 0, kOpaqueBlack);

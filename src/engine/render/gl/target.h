@@ -1,4 +1,4 @@
-// A framebuffer with colour and depth to draw into. Private to the engine.
+// A framebuffer to draw into. Private to the engine.
 #pragma once
 
 #include <optional>
@@ -10,18 +10,28 @@ namespace boleia {
 
 class GlTarget {
  public:
-  const Size size;
-  const int samples;
+  struct Layout {
+    Size size;
+    GLenum format = GL_RGBA;  // with samples, only this one
+    int samples = 0;
+    bool depth = true;
 
-  // Its colour is `texture` if one is given. Starts black.
-  GlTarget(GlContext& context, Size size, int samples = 0, GLuint texture = 0);
+    bool operator==(const Layout&) const = default;
+  };
+
+  const Layout layout;
+
+  // Starts black, with its texture bound.
+  GlTarget(GlContext& context, const Layout& layout);
 
   GLuint id() const { return framebuffer_; }
+  // A texture, unless there are samples.
+  const GlObject& color() const { return color_; }
 
  private:
   GlObject framebuffer_;
-  GlObject depth_;
-  std::optional<GlObject> color_;
+  GlObject color_;
+  std::optional<GlObject> depth_;
 };
 
 void BindFramebuffer(GLuint framebuffer, Size size);
