@@ -21,7 +21,7 @@ struct Quality {
   int shadowMapSize = 1024;
   float shadowDistance = 60;
   float detailDistance = 1;  // scales the renderers' visible ranges
-  float smallestShown = 0;  // things under this share of the view's height are left out
+  float smallestShown = 0;   // things under this share of the view's height are left out
   float viewScale = 1;       // the 3D view is drawn at no more than this share of the screen's size
   bool fineDetail = true;    // clouds, and the ground's texture
   bool blendMipmaps = false;

@@ -24,6 +24,7 @@ View::View(const Camera& camera, const Quality& quality)
       eyeToClip(projection * Mat4(glm::mat3(camera.ViewMatrix()))),
       frustum(projection * camera.ViewMatrix()),
       detail(camera.detailScale * (camera.orthographic ? 1 : quality.detailDistance)),
- smallestRadius(camera.orthographic ? 0 : quality.smallestShown / std::abs(projection[1][1])) {}
+      smallestRadius(camera.orthographic ? 0 : quality.smallestShown / std::abs(projection[1][1])) {
+}
 
 }  // namespace boleia

@@ -46,7 +46,7 @@ struct View {
   Mat4 projection;
   Mat4 eyeToClip;
   Frustum frustum;
-  float detail;  // scales the renderers' visible ranges
+  float detail;          // scales the renderers' visible ranges
   float smallestRadius;  // of what is worth drawing, for each metre of distance
 };
 

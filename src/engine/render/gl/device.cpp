@@ -63,7 +63,9 @@ void SendPart(GLenum buffer, const std::vector<T>& items, size_t begin, size_t e
 }  // namespace
 
 GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality& quality)
-    : context(windowed), shaderDir_(std::move(shaderDir)), quality_(quality),
+    : context(windowed),
+      shaderDir_(std::move(shaderDir)),
+      quality_(quality),
       cover_({{{.position = {-1, -1, 1}},
                {.position = {1, -1, 1}},
                {.position = {1, 1, 1}},
@@ -81,8 +83,8 @@ void GlDevice::Bind(const Texture& texture, int unit) {
     texture.gl_ = std::make_shared<GlTexture>();
     texture.changed_ = true;
     if (isTarget) {
-      texture.gl_->target.emplace(context,
-                                  GlTarget::Layout{glm::max(texture.size(), 1), context.targetFormat});
+      texture.gl_->target.emplace(
+          context, GlTarget::Layout{glm::max(texture.size(), 1), context.targetFormat});
     } else {
       texture.gl_->picture.emplace(context, GlKind::Texture);
     }
@@ -152,7 +154,8 @@ void GlDevice::Upload(Mesh& mesh) {
 }
 
 void GlDevice::DrawCover() {
-  for (const GLenum unwanted : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(unwanted);
+  for (const GLenum unwanted : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
+    glDisable(unwanted);
   Draw(cover_);
 }
 
