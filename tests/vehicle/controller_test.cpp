@@ -171,6 +171,44 @@ TEST_F(BareCar, SteersAtItsRateAndCancelsABlinkerAfterTheTurn) {
   EXPECT_TRUE(blinksAfterTurning(-1));
 }
 
+TEST_F(BareCar, NarrowsTheLockAtSpeedAndFavoursTheOuterWheels) {
+  car._steeringWheel.steeringAssist = 0;
+  car._steeringWheel.steeringLimit = 1;
+  GetIn();
+  AccelerateTo(60);
+  Drive(0.3f, 1, 0.7f);
+  EXPECT_NEAR(car.finalAngleDegress, Degrees(std::asin(3 * 3.6f / ForwardKmh())), 0.3f);
+  EXPECT_NEAR(Wheel(3).motorTorque / Wheel(2).motorTorque, 1 + car.finalAngleDegress / 300, 0.01f);
+}
+
+TEST_F(BareCar, SteersIntoASlideAndPullsAsideWhenWorn) {
+  car._damage.affectVolant = true;
+  GetIn();
+  Drive(0, 0, 0.5f);
+  EXPECT_EQ(car.finalAngleDegress, 0);
+  car.vehicleLife /= 2;
+  Drive(0, 0, 0.5f);
+  EXPECT_NEAR(std::abs(car.volantDir_horizontalInput), 0.125f, 0.075f);
+
+  car.vehicleLife *= 2;
+  Drive(0, 0, 0.5f);
+  car.zorv_Rigidbody->SetVelocity({-10, 0, 10});
+  car.OnPhysicsStep();
+  EXPECT_NEAR(car.finalAngleDegress, -45 * 0.5f, 0.5f);
+}
+
+TEST_F(BareCar, ExtraGripStopsASlideSooner) {
+  GetIn();
+  const auto slide = [&](bool extraGrip) {
+    car._vehiclePhysicStabilizers.stabilizeTireSlips = extraGrip;
+    const Vec3 from = car.object().Position();
+    car.zorv_Rigidbody->SetVelocity({5, 0, 0});
+    engine.Run(3);
+    return Distance(from, car.object().Position());
+  };
+  EXPECT_LT(slide(true), 0.7f * slide(false));
+}
+
 TEST_F(BareCar, RisesToTheChosenSuspensionHeight) {
   car._suspension.vehicleCustomHeights = {0.25f, 0.45f};
   GetIn();

@@ -21,7 +21,7 @@ constexpr float kAbsHighestKmh = 150;
 }  // namespace
 
 void BrakeSystem::StabilizeMotorBrakeForce() {
-  float& force = currentEngineBrakeLerpValue_;
+  float& force = currentEngineBrakeLerpValue;
   if (!vehicle_.theEngineIsRunning) {
     force = 0;
     return;
@@ -109,15 +109,14 @@ float BrakeSystem::SettlingTorque(const WheelCollider& wheel) const {
 void BrakeSystem::ApplyAbsForce() {
   const VehicleBrakesClass& brakes = vehicle_._brakes;
   if (!brakes.ABS || !vehicle_.isBraking) {
-    absLerpFactor_ = vehicle_.KMh > 2.5f ? 0 : Lerp(absLerpFactor_, 1, 3 * kStep);
+    absLerpFactor = vehicle_.KMh > 2.5f ? 0 : Lerp(absLerpFactor, 1, 3 * kStep);
     return;
   }
   if (!vehicle_._wheels.MainGrounded()) return;
-  absLerpFactor_ =
-      brakes.brakeSlowly ? Lerp(absLerpFactor_, 1, kStep * brakes.speedBrakeSlowly) : 1;
+  absLerpFactor = brakes.brakeSlowly ? Lerp(absLerpFactor, 1, kStep * brakes.speedBrakeSlowly) : 1;
   const float kmh = Clamp(vehicle_.KMh, kAbsLowestKmh, kAbsHighestKmh);
   Body().AddForce(-Root().Forward() *
-                  (kmh * Mass() * brakes.ABSForce * AbsPedal() * absLerpFactor_));
+                  (kmh * Mass() * brakes.ABSForce * AbsPedal() * absLerpFactor));
 }
 
 // Positive against forward travel.

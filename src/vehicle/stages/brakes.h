@@ -28,8 +28,8 @@ class BrakeSystem : public VehicleStage {
   float SettlingTorque(const WheelCollider& wheel) const;
   float AbsPedal() const;
 
-  float currentEngineBrakeLerpValue_ = 0;  // N
-  float absLerpFactor_ = 0;                // the share of the ABS force let through
+  float currentEngineBrakeLerpValue = 0;  // N
+  float absLerpFactor = 0;                // the share of the ABS force let through
 };
 
 }  // namespace boleia

@@ -27,14 +27,14 @@ float Drive::VehicleTorque(const WheelCollider& wheelCollider, float torqueInflu
 
   const TorqueAdjustmentClass& torque = vehicle_._vehicleTorque;
   const float target = TargetTorque();
-  if (target * lastKnownTorque_ < 0) lastKnownTorque_ = 0;
-  lastKnownTorque_ = Lerp(lastKnownTorque_, target, kStep * torque.speedEngineTorque);
+  if (target * lastKnownTorque < 0) lastKnownTorque = 0;
+  lastKnownTorque = Lerp(lastKnownTorque, target, kStep * torque.speedEngineTorque);
 
   const float wear = vehicle_._damage.affectTorque ? vehicle_.LifeShare() : 1;
   const float gearing =
       Clamp(1 - torque.decreaseTorqueByGear * (std::abs(vehicle_.currentGear) - 1), 0.3f, 1);
   const float boost = vehicle_.DrivenByPlayer() ? 1 + motor_.LaunchBoost() : 1;
-  return lastKnownTorque_ * wear * GroundFactor(wheelCollider) * vehicle_.vehicleScale * gearing *
+  return lastKnownTorque * wear * GroundFactor(wheelCollider) * vehicle_.vehicleScale * gearing *
          torqueInfluence * boost;
 }
 

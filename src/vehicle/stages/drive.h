@@ -12,7 +12,7 @@ class Drive : public VehicleStage {
 
   // Every physics step.
   void ApplyTorque();
-  void ScaleTorque(float factor) { lastKnownTorque_ *= factor; }
+  void ScaleTorque(float factor) { lastKnownTorque *= factor; }
 
  private:
   float VehicleTorque(const WheelCollider& wheelCollider, float torqueInfluence);
@@ -22,7 +22,7 @@ class Drive : public VehicleStage {
   float DifferentialFactor(WheelClass::WheelPosition side) const;
 
   const Motor& motor_;
-  float lastKnownTorque_ = 0;  // N m; shared, so it builds up faster with more driven wheels
+  float lastKnownTorque = 0;  // N m; shared, so it builds up faster with more driven wheels
 };
 
 }  // namespace boleia

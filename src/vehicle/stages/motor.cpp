@@ -61,7 +61,7 @@ void Motor::VehicleRPMFunction() {
     rpm = settings.rpmCurve.Evaluate(vehicle_.pitchAUDforRPM);
   } else {
     vehicle_.pitchAUDforRPM = 0;
-    rpmTorqueFactor_ = 0;
+    rpmTorqueFactor = 0;
   }
   settings.vehicleRPMValue = Lerp(settings.vehicleRPMValue, rpm, kNeedleRate * delta);
 }
@@ -91,11 +91,11 @@ float Motor::FreePitch() const {
 void Motor::UpdateLaunchBoost(float delta) {
   const float fullBoost = vehicle_._vehicleTorque.rpmAffectsTheTorque;
   if (fullBoost <= 0.25f) {
-    rpmTorqueFactor_ = 0;
+    rpmTorqueFactor = 0;
   } else if (RevsFreely() && std::abs(vehicle_.verticalInput) > 0.9f) {
-    rpmTorqueFactor_ = Lerp(rpmTorqueFactor_, fullBoost, 2.5f * delta);
+    rpmTorqueFactor = Lerp(rpmTorqueFactor, fullBoost, 2.5f * delta);
   } else {
-    rpmTorqueFactor_ = Lerp(rpmTorqueFactor_, 0, 1.5f * delta);
+    rpmTorqueFactor = Lerp(rpmTorqueFactor, 0, 1.5f * delta);
   }
 }
 
@@ -110,9 +110,9 @@ void Motor::FuelManager() {
     const float revs = Ratio(Clamp(vehicle_.pitchAUDforRPM, kIdlePitch, fullPitch), fullPitch);
     // At a high frame rate a frame's fuel is less than a full tank's float can register, so what
     // was not taken off is carried over.
-    unburnt_ += revs * vehicle_.engine().time.delta / 10 * fuel.consumption;
-    const float before = std::exchange(litres, litres - unburnt_);
-    unburnt_ -= before - litres;
+    unburnt += revs * vehicle_.engine().time.delta / 10 * fuel.consumption;
+    const float before = std::exchange(litres, litres - unburnt);
+    unburnt -= before - litres;
   }
   if (litres <= 0) {
     litres = 0;

@@ -21,7 +21,7 @@ class Motor : public VehicleStage {
   void FuelManager();
 
   // The share of torque that revving before pulling away has added.
-  float LaunchBoost() const { return rpmTorqueFactor_; }
+  float LaunchBoost() const { return rpmTorqueFactor; }
 
  private:
   bool RevsFreely() const;
@@ -29,8 +29,8 @@ class Motor : public VehicleStage {
   float FreePitch() const;
   void UpdateLaunchBoost(float delta);
 
-  float rpmTorqueFactor_ = 0;
-  float unburnt_ = 0;  // l
+  float rpmTorqueFactor = 0;
+  float unburnt = 0;  // l
 };
 
 }  // namespace boleia

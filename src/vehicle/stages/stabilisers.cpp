@@ -48,7 +48,7 @@ void Stabilisers::StabilizeVehicleRotation() {
   const bool allGrounded = std::cmp_equal(vehicle_.groundedWheels, vehicle_._wheels.size());
   if (Settings().stabilizeSlippage <= 0.1f || !allGrounded) return;
   const float heading = Root().WorldEuler().y;
-  const float turned = heading - std::exchange(previousRotation_, heading);
+  const float turned = heading - std::exchange(previousRotation, heading);
   if (std::abs(turned) >= 10) return;
   Body().SetVelocity(AngleAxis(turned * Settings().stabilizeSlippage, kUp) * Body().Velocity());
 }
@@ -89,17 +89,17 @@ void Stabilisers::PressDown() {
   const float downForce = vehicle_.groundedWheels > 0
                               ? InclinationFactorForcesDown() * Settings().vehicleDownForce * Mass()
                               : 0;
-  downForceFixedUpdateRef_ = Lerp(downForceFixedUpdateRef_, downForce, 2.5f * kStep);
-  Body().AddForce(-kUp * gravity - Root().Up() * downForceFixedUpdateRef_);
+  downForceFixedUpdateRef = Lerp(downForceFixedUpdateRef, downForce, 2.5f * kStep);
+  Body().AddForce(-kUp * gravity - Root().Up() * downForceFixedUpdateRef);
 }
 
 void Stabilisers::ApplyCoastingDrag() {
   if (Settings().airDrag <= 0.05f || !vehicle_.Moving() || vehicle_.verticalInput != 0) {
-    reverseForceTimer_ = 0;
+    reverseForceTimer = 0;
     return;
   }
-  if (reverseForceTimer_ <= kCoastingDelay) reverseForceTimer_ += kStep;
-  if (reverseForceTimer_ <= kCoastingDelay || vehicle_.KMh <= 2) return;
+  if (reverseForceTimer <= kCoastingDelay) reverseForceTimer += kStep;
+  if (reverseForceTimer <= kCoastingDelay || vehicle_.KMh <= 2) return;
   const float rolling = Clamp(vehicle_.mediumRPM, -1, 1);
   Body().AddForce(-Root().Forward() * (Mass() * Settings().airDrag * rolling));
 }

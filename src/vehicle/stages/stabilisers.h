@@ -29,9 +29,9 @@ class Stabilisers : public VehicleStage {
   void StabilizeAirRotation();
   void SetSpeedDrag();
 
-  float downForceFixedUpdateRef_ = 0;  // N
-  float previousRotation_ = 0;         // the heading when all wheels were last on the ground
-  float reverseForceTimer_ = 0;        // s of coasting
+  float downForceFixedUpdateRef = 0;  // N
+  float previousRotation = 0;         // the heading when all wheels were last on the ground
+  float reverseForceTimer = 0;        // s of coasting
 };
 
 }  // namespace boleia

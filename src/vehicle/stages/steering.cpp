@@ -21,12 +21,12 @@ constexpr float kDriftsBackWithin = 0.15f;
 void Steering::SetUp() {
   Random& random = vehicle_.engine().random;
   do {
-    volantDistortion_ = random.Range(-kMostDistortion, kMostDistortion);
-  } while (std::abs(volantDistortion_) <= kLeastDistortion);
+    volantDistortion = random.Range(-kMostDistortion, kMostDistortion);
+  } while (std::abs(volantDistortion) <= kLeastDistortion);
 
   CheckAlignment();
   if (const Object* model = vehicle_._steeringWheel.steeringWheelObject.Get()) {
-    volantStartRotation_ = model->LocalEuler()[ModelAxis()];
+    volantStartRotation = model->LocalEuler()[ModelAxis()];
   }
 }
 
@@ -55,8 +55,8 @@ void Steering::VehicleSteeringWheel() {
   const float step = settings.steeringWheelSpeed * kStep;
 
   vehicle_.volantDir_horizontalInput = player ? PlayerDemand() : vehicle_.horizontalInput;
-  angleSteeringClamp_ = MoveTowards(angleSteeringClamp_, vehicle_.volantDir_horizontalInput, step);
-  const float wanted = SteerAngleOptimized(angleSteeringClamp_);
+  angleSteeringClamp = MoveTowards(angleSteeringClamp, vehicle_.volantDir_horizontalInput, step);
+  const float wanted = SteerAngleOptimized(angleSteeringClamp);
   float& angle = vehicle_.finalAngleDegress;
   angle = player && settings.useLerp ? Lerp(angle, wanted, 5 * kStep) : wanted;
 
@@ -78,7 +78,7 @@ float Steering::PlayerDemand() const {
   }
   const float life = vehicle_.LifeShare();
   const bool pulls = vehicle_._damage.affectVolant && life < kPullsBelowLife;
-  return pulls ? input + Ratio(volantDistortion_, life) : input;
+  return pulls ? input + Ratio(volantDistortion, life) : input;
 }
 
 float Steering::SteerAngleOptimized(float clampHorizontalInput) const {
@@ -101,11 +101,11 @@ float Steering::SteerAngleOptimized(float clampHorizontalInput) const {
 
 void Steering::TurnModel(float step) {
   const VolantSettingsClass& settings = vehicle_._steeringWheel;
-  angleVolantIntern_ =
-      MoveTowards(angleVolantIntern_, Ratio(vehicle_.finalAngleDegress, settings.maxAngle), step);
-  const float turned = angleVolantIntern_ * settings.numberOfTurns * 360;
+  angleVolantIntern =
+      MoveTowards(angleVolantIntern, Ratio(vehicle_.finalAngleDegress, settings.maxAngle), step);
+  const float turned = angleVolantIntern * settings.numberOfTurns * 360;
   Vec3 angles = settings.steeringWheelObject->LocalEuler();
-  angles[ModelAxis()] = volantStartRotation_ + (settings.invertRotation ? -turned : turned);
+  angles[ModelAxis()] = volantStartRotation + (settings.invertRotation ? -turned : turned);
   settings.steeringWheelObject->SetLocalEuler(angles);
 }
 
@@ -117,10 +117,10 @@ int Steering::ModelAxis() const {
 void Steering::CancelBlinkerAfterTurn() {
   bool& right = vehicle_.rightBlinkersOn;
   bool& left = vehicle_.leftBlinkersOn;
-  if ((right && angleSteeringClamp_ > kTurned) || (left && angleSteeringClamp_ < -kTurned)) {
+  if ((right && angleSteeringClamp > kTurned) || (left && angleSteeringClamp < -kTurned)) {
     vehicle_.disableBlinkers2 = true;
   }
-  if (vehicle_.disableBlinkers2 && (right || left) && std::abs(angleSteeringClamp_) < kCentred) {
+  if (vehicle_.disableBlinkers2 && (right || left) && std::abs(angleSteeringClamp) < kCentred) {
     right = left = vehicle_.disableBlinkers1 = vehicle_.disableBlinkers2 = false;
   }
 }

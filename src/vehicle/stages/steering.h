@@ -23,10 +23,10 @@ class Steering : public VehicleStage {
   void CancelBlinkerAfterTurn();
   int ModelAxis() const;
 
-  float angleSteeringClamp_ = 0;   // the steering's position, -1..1
-  float angleVolantIntern_ = 0;    // the model's
-  float volantStartRotation_ = 0;  // degrees
-  float volantDistortion_ = 0;     // which way, and how hard, a damaged vehicle pulls
+  float angleSteeringClamp = 0;   // the steering's position, -1..1
+  float angleVolantIntern = 0;    // the model's
+  float volantStartRotation = 0;  // degrees
+  float volantDistortion = 0;     // which way, and how hard, a damaged vehicle pulls
 };
 
 }  // namespace boleia

@@ -17,8 +17,8 @@ Vec2 AlongTyre(Vec3 vector, const WheelHit& hit) {
 }
 
 // The force along the ground that keeps a slow wheel from sliding down it.
-Vec2 LocalSurfaceForce(const WheelHit& wheelHit, Vec3 patchVelocity) {
-  const float slow = InverseLerp(10, 1, LengthSquared(patchVelocity));
+Vec2 LocalSurfaceForce(const WheelHit& wheelHit, Vec2 velocity) {
+  const float slow = InverseLerp(10, 1, LengthSquared(velocity));
   if (slow <= 0) return {};
   const float level = wheelHit.normal.y;
   const Vec3 hold =
@@ -41,8 +41,7 @@ void Tyres::SetWheelForces(const WheelCollider& wheelCollider) const {
 
 Tyres::Grip Tyres::TireSlips(const WheelCollider& wheelCollider, const WheelHit& wheelHit) const {
   const VehiclePhysicsStabilizersClass& settings = vehicle_._vehiclePhysicStabilizers;
-  const Vec3 patch = PatchVelocity(wheelHit);
-  const Vec2 velocity = AlongTyre(patch, wheelHit);
+  const Vec2 velocity = WheelLocalVelocity(wheelHit);
   const float limit =
       settings.localSurfaceForce * Mass() * wheelCollider.suspensionSpring.spring * kGripPerSpring;
   const bool overspeed = vehicle_.KMh > vehicle_._vehicleTorque.maxVelocityKMh;
@@ -60,7 +59,7 @@ Tyres::Grip Tyres::TireSlips(const WheelCollider& wheelCollider, const WheelHit&
   const float gravity = std::abs(vehicle_.engine().physics.gravity.y);
   const float load = Clamp(Ratio(wheelHit.force, gravity), 0, wheelCollider.SprungMass()) / 2;
   const float side = -velocity.x * load / kStep +
-                     LocalSurfaceForce(wheelHit, patch).x * settings.localSurfaceForce;
+                     LocalSurfaceForce(wheelHit, velocity).x * settings.localSurfaceForce;
 
   const Vec2 force{Limited(side, most.x * settings.localSurfaceForce), Limited(drag, most.y)};
   return {slip * settings.tireSlipsFactor, force * settings.tireSlipsFactor};
@@ -75,8 +74,8 @@ float Tyres::LeastForwardSlip(const WheelCollider& wheel, Vec2 velocity, float d
   return std::max(0.1f, std::min(needed, Clamp(2.5f * vehicle_.verticalInput, -2.5f, 1)));
 }
 
-Vec3 Tyres::PatchVelocity(const WheelHit& wheelHit) const {
-  return ProjectOnPlane(Body().PointVelocity(wheelHit.point), wheelHit.normal);
+Vec2 Tyres::WheelLocalVelocity(const WheelHit& wheelHit) const {
+  return AlongTyre(Body().PointVelocity(wheelHit.point), wheelHit);
 }
 
 // Raised towards the centre of mass, it tips the vehicle less. Moved ahead, it helps it to turn.

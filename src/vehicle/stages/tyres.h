@@ -22,7 +22,7 @@ class Tyres : public VehicleStage {
 
   Grip TireSlips(const WheelCollider& wheelCollider, const WheelHit& wheelHit) const;
   float LeastForwardSlip(const WheelCollider& wheel, Vec2 velocity, float drag, float limit) const;
-  Vec3 PatchVelocity(const WheelHit& wheelHit) const;
+  Vec2 WheelLocalVelocity(const WheelHit& wheelHit) const;
   Vec3 SideForcePoint(const WheelCollider& wheel, const WheelHit& hit, float sideSlip) const;
 };
 
