@@ -6,6 +6,7 @@
 
 #include "art/kit/mesh_builder.h"
 #include "art/kit/palette.h"
+#include "art/vehicles/traffic_model.h"
 #include "engine/engine.h"
 #include "engine/platform/picture_file.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,7 @@ struct Sheet {
   std::string file = "sheet.png";
   int width = 640;
   int columns = 4;
+  bool traffic = false;
 };
 
 void Aim(Camera& camera, const VehicleModel& model, const std::string& view) {
@@ -41,7 +43,7 @@ void Aim(Camera& camera, const VehicleModel& model, const std::string& view) {
                               : view == "rear"  ? -0.08f
                                                 : 0);
   const float distance =
-      view == "face" ? size.y * 2.3f : std::max(size.z * 1.15f + 2, size.y * 3.1f);
+      view == "face" ? size.y * 2.3f : std::max(size.z * 1.15f + 2, size.y * 3.3f);
   const Quat facing = Euler(angles.at(view));
   camera.fieldOfView = 30;
   camera.nearClip = 0.3f;
@@ -60,6 +62,12 @@ void Paste(const Picture& shot, Picture& sheet, Size corner) {
   }
 }
 
+void ShowAsTraffic(Object& vehicle) {
+  for (Object* part : vehicle.Children()) part->SetActive(false);
+  const VehicleDesign design = LoadVehicleDesign(vehicle.scene().engine(), vehicle.name);
+  vehicle.Add<MeshRenderer>(MakeMesh(BuildTrafficModel(design, design.colors[0]).body), MakeMaterial());
+}
+
 void Draw(const Sheet& sheet) {
   const Size cell(sheet.width, sheet.width * 9 / 16);
   const int count = static_cast<int>(sheet.models.size() * sheet.views.size());
@@ -74,6 +82,7 @@ void Draw(const Sheet& sheet) {
   for (const std::string& name : sheet.models) {
     Object& vehicle = engine.scene.Add(name);
     const VehicleBody body = AddVehicleBody(vehicle, name);
+ if (sheet.traffic) ShowAsTraffic(vehicle);
     for (const std::string& view : sheet.views) {
       body.driverHead->SetActive(view != "cab");
       Aim(camera, *body.model, view);
@@ -107,6 +116,7 @@ int main(int argc, char** argv) try {
   app.add_option("-o,--out", sheet.file, "The PNG to write");
   app.add_option("-w,--width", sheet.width, "Of one view, in pixels")->check(CLI::Range(16, 2048));
   app.add_option("-c,--columns", sheet.columns)->check(CLI::PositiveNumber);
+  app.add_flag("-t,--traffic", sheet.traffic, "The cheap models that traffic uses");
   CLI11_PARSE(app, argc, argv);
   boleia::Draw(sheet);
 } catch (const std::exception& error) {

@@ -30,7 +30,7 @@ struct Assembly {
   Finish Fittings() const { return cab.classic ? Finish::Chrome : Finish::Black; }
 };
 
-inline Lamp BlinkerOn(float side) { return side < 0 ? Lamp::LeftBlinker : Lamp::RightBlinker; }
+
 inline constexpr float kSides[] = {-1, 1};
 
 // In the order that they run: each may use the mounts that those before it have set.

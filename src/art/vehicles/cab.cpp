@@ -6,7 +6,7 @@ namespace boleia {
 namespace {
 
 constexpr float kStripeLift = 0.003f, kSeamLift = 0.007f;
-constexpr Color kLining = Color::Hex(0x8C877E);
+constexpr Color kLining = Color::Hex(0xB4B7BA);
 
 MeshData Livery(const Assembly& a) {
   const Cab& cab = a.cab;
@@ -35,7 +35,7 @@ struct Panels {
 
 // Returns the pane.
 MeshData Glaze(Assembly& a, Panels& panels, Projection from, const Outline& corners) {
-  constexpr float kSeal = 0.024f;
+  constexpr float kSeal = 0.018f;
   Cut(panels.stripes, from, corners);
   // The hole is square; a seal that fills its corners rounds the pane.
   MeshData seal = Cut(panels.shell, from, corners);
@@ -70,7 +70,7 @@ void AddLining(Assembly& a, const MeshData& shell) {
       Rectangle({cab.Back() - 1, cab.sill + 0.01f}, {cab.front + 0.1f, cab.roof + 1});
   const auto lining = a.interior.Here();
   a.interior.Add(Print(shell, Projection::Through, cabin, kLining, 0)).Flip(lining);
-  a.interior.DarkenBelow(cab.belt - 0.2f, cab.header, 0.55f, lining);
+  a.interior.DarkenBelow(cab.belt - 0.2f, cab.header, 0.7f, lining);
 }
 
 void AddSeam(Assembly& a, Vec2 from, Vec2 to) {
@@ -84,7 +84,7 @@ void AddDoors(Assembly& a) {
   const Cab& cab = a.cab;
   const float rear = cab.front - cab.door, front = cab.front - cab.bow - cab.corner * 0.9f;
   const float archTop = a.design.wheel.radius * 2.2f + 0.08f;
-  const bool overWheel = rear < a.design.axles[0] && front > a.design.axles[0];
+  const bool overWheel = front > a.design.axles[0];
   const float foot = overWheel ? archTop : cab.sill + 0.08f;
   AddSeam(a, {rear, cab.header}, {rear, foot});
   AddSeam(a, {rear, foot}, {front, foot});
@@ -99,9 +99,9 @@ void AddDoors(Assembly& a) {
   if (!a.design.HasFrame()) return;
 
   const float stepZ =
-      overWheel ? a.design.axles[0] + a.design.wheel.radius * 1.2f + 0.27f : rear + 0.4f;
-  const float length = overWheel ? 0.36f : 0.75f,
-              low = overWheel ? cab.sill + 0.06f : cab.sill - 0.3f;
+      overWheel ? a.design.axles[0] + a.design.wheel.radius * 1.2f + 0.27f : std::min(rear + 0.4f, a.design.axles[0] - a.design.wheel.radius * 1.2f - 0.4f);
+ const float length = overWheel ? 0.36f : 0.75f,
+              low = overWheel ? cab.sill + 0.06f : cab.sill - 0.26f;
   if (overWheel) {
     const Outline well = Rectangle({stepZ - length / 2, low}, {stepZ + length / 2, foot - 0.08f});
     a.trim.Add(Print(a.skin, Projection::Sides, well, palette::kUnderside, kSeamLift));
@@ -116,7 +116,7 @@ void AddDoors(Assembly& a) {
   });
 }
 
-// Pressed ribs and a rear wall's vents: the driver's view of their own cab all day.
+// Pressed ribs, and the maker's name.
 void AddBackWall(Assembly& a) {
   const Cab& cab = a.cab;
   const float half = cab.Half() - cab.rearCorner - 0.14f;
@@ -124,7 +124,7 @@ void AddBackWall(Assembly& a) {
   for (float y = top; y > cab.belt - 0.6f; y -= 0.3f) {
     a.In(Finish::Paint)
         .Paint(a.design.colors[0] * 0.86f)
-        .Box({0, y, cab.Back()}, {half * 2, 0.07f, 0.04f}, 0.016f);
+        .ExtrudeX({{cab.Back() - 0.002f, y - 0.05f}, {cab.Back() - 0.025f, y}, {cab.Back() - 0.002f, y + 0.05f}}, -half, half);
   }
   if (cab.rearWindow) return;
   a.Write(a.design.make, {0, top - 0.15f, cab.Back() - 0.012f}, -kForward, {half * 1.4f, 0.24f},

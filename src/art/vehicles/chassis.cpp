@@ -82,7 +82,7 @@ void AddFlanks(Assembly& a) {
 }
 
 void AddMudguards(Assembly& a) {
-  const bool bare = a.design.body == Body::FifthWheel;
+  const bool bare = a.design.body == Bodywork::FifthWheel;
   for (const Axle& axle : a.model.axles) {
     if (axle.z > a.cab.Back()) continue;
     const float r = axle.radius * 1.19f, outer = (axle.track + axle.width) / 2 + 0.02f;
@@ -173,7 +173,7 @@ void AddChassis(Assembly& a) {
   AddFrame(a);
   AddFlanks(a);
   AddMudguards(a);
-  if (design.body != Body::FifthWheel) return;
+  if (design.body != Bodywork::FifthWheel) return;
   AddFifthWheel(a);
   AddHoses(a);
 }

@@ -6,7 +6,7 @@
 namespace boleia {
 namespace {
 
-constexpr Color kDash = Color::Hex(0x3C3F45), kDialFace = Color::Hex(0x0E0F12),
+constexpr Color kDialFace = Color::Hex(0x0E0F12),
                 kNeedle = Color::Hex(0xFF5A2A);
 constexpr float kReach = 0.8f;  // from the eye to the dashboard
 constexpr float kDialSweep = VehicleModel::kDialSweep;
@@ -71,7 +71,7 @@ void AddInstruments(Assembly& a, Vec3 eye) {
     const Outline inner = Inset(hood, 0.014f);
     Outline tail = hood;
     for (Vec2& p : tail) p *= Vec2(0.9f, 0.8f);
-    m.Paint(kDash * 0.8f)
+    m.Paint(a.design.dash * 0.8f)
         .Loft({AtZ(inner, 0), AtZ(inner, -0.035f), AtZ(hood, -0.035f), AtZ(hood, 0.05f),
                AtZ(tail, 0.16f)});
     Decal(m, inner, a.cab.classic ? Color::Hex(0x5A3A22) : palette::kBlackPlastic, 1);
@@ -106,9 +106,9 @@ void AddConsole(Assembly& a, Vec3 eye) {
   const Pose pose{eye + Vec3(0.5f, -0.46f, kReach - (classic ? 0.03f : 0.09f)),
                   Euler(12, classic ? 0 : 16, 0)};
   const auto placed = m.At(pose);
-  m.Paint(kDash * 0.85f).Box({0, -0.04f, 0.11f}, {0.38f, 0.38f, 0.22f}, 0.025f);
+  m.Paint(a.design.dash * 0.85f).Box({0, -0.04f, 0.11f}, {0.38f, 0.38f, 0.22f}, 0.025f);
   Decal(m, Rounded(Slot({0, -0.02f}, {0.32f, 0.28f}), 0.02f, 1),
-        classic ? Color::Hex(0x5A3A22) : Color::Hex(0x6E737A), 1);
+        classic ? Color::Hex(0x5A3A22) : palette::kSteel, 1);
   for (float side : kSides) AddVent(m, {side * 0.075f, 0.075f});
   Decal(m, Slot({0, -0.005f}, {0.28f, 0.07f}), kDialFace, 2);
   Decal(m, Slot({0, -0.005f}, {0.15f, 0.04f}), Color::Hex(classic ? 0x5E4516 : 0x14425C), 3);
@@ -143,12 +143,12 @@ void AddFascia(Assembly& a, Vec3 eye) {
                            across * half));
   }
   const auto fascia = m.Here();
-  m.Paint(kDash).Smooth(40).Loft(sections).Smooth().DarkenBelow(top - 0.5f, top - 0.05f, 0.4f,
+  m.Paint(a.design.dash).Smooth(40).Loft(sections).Smooth().DarkenBelow(top - 0.5f, top - 0.05f, 0.4f,
                                                                 fascia);
   const auto face = m.At({0, top - 0.14f, z});
   Decal(m, Slot({}, {half * 2, cab.classic ? 0.2f : 0.025f}), a.design.colors[0] * 0.85f, 1);
   for (float side : kSides) AddVent(m, {side * (half - 0.16f), 0.055f});
-  Decal(m, Rounded(Slot({-eye.x * 0.85f, -0.04f}, {0.4f, 0.11f}), 0.02f, 1), kDash * 0.7f, 2);
+  Decal(m, Rounded(Slot({-eye.x * 0.85f, -0.04f}, {0.4f, 0.11f}), 0.02f, 1), a.design.dash * 0.7f, 2);
   Decal(m, Slot({-eye.x * 0.85f, -0.015f}, {0.08f, 0.015f}), palette::kAluminium, 3);
 }
 
@@ -165,13 +165,14 @@ void AddSteering(Assembly& a, Vec3 eye) {
       classic ? std::vector{-12.0f, 192.0f, 270.0f} : std::vector{-4.0f, 184.0f, 235.0f, 305.0f};
   for (float angle : spokes) {
     const auto turned = m.At({}, {0, 0, angle});
-    m.Paint(classic ? palette::kAluminium : kDash)
+    m.Paint(classic ? palette::kAluminium : palette::kIron)
         .Beam({0, 0, 0.03f}, {radius, 0, 0}, {0.014f, classic ? 0.022f : 0.04f});
   }
   m.Paint(palette::kBlackPlastic)
       .ExtrudeZ(Ellipse({0, -0.012f}, {classic ? 0.05f : 0.095f, classic ? 0.05f : 0.068f}, 10),
                 -0.012f, 0.05f, 0.012f);
-  Decal(m, Ellipse({0, -0.012f}, Vec2(0.022f), 8), palette::kAluminium, 10);
+  Decal(m, Ellipse({0, -0.012f}, Vec2(0.022f), 12), palette::kAluminium, 10);
+  Decal(m, Ellipse({0, -0.012f}, Vec2(0.017f), 12), a.design.colors[0], 11);
   a.model.steeringWheel = {m.Take(), pivot};
   a.model.steeringWheelRadius = radius;
 

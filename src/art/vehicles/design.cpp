@@ -99,7 +99,7 @@ void ReadLayout(const Data& file, VehicleDesign& design) {
   const float first = design.axles.back() / 2;
   for (float& z : design.axles) z = first - z;
   design.cab.front += first;
-  design.tail = design.body == Body::Closed ? design.cab.Back() - design.cab.boot
+  design.tail = design.body == Bodywork::Closed ? design.cab.Back() - design.cab.boot
                                             : -first - file.Get<float>("overhang");
   file.Read("steered", design.steered);
   design.driven = file.Get<std::vector<int>>("driven");
@@ -112,6 +112,7 @@ void ReadLooks(const Data& file, VehicleDesign& design) {
   file.Read("frame", design.frame);
   file.Read("bed", design.bed);
   file.Read("cloth", design.cloth);
+  file.Read("dash", design.dash);
   file.Read("extras", design.extras);
   file.Read("make", design.make);
   file.Read("plate", design.plate);
@@ -121,13 +122,32 @@ void ReadLooks(const Data& file, VehicleDesign& design) {
 
 }  // namespace
 
+Outline Feature::Corners(float side) const {
+  const Vec2 half = size / 2.0f;
+  Outline corners{{taper - half.x, -half.y}, {half.x - taper, -half.y}, half, {-half.x, half.y}};
+  for (Vec2& p : corners) p = {(at.x + p.x) * side, at.y + p.y + slant * p.x / size.x};
+  return corners;
+}
+
+std::optional<Lamp> Feature::LampOn(float side) const {
+  switch (kind) {
+    case Kind::Head:
+    case Kind::RoundHead: return Lamp::Head;
+    case Kind::Blinker: return BlinkerOn(side);
+    case Kind::Fog: return Lamp::Extra;
+    case Kind::Tail: return Lamp::Tail;
+    case Kind::Reverse: return Lamp::Reverse;
+    default: return {};
+  }
+}
+
 VehicleDesign LoadVehicleDesign(const Engine& engine, const std::string& name) {
   const Data file = engine.LoadData("models/" + name + ".toml");
   const Data cab = engine.LoadData("cabs/" + file.Get<std::string>("cab") + ".toml");
   VehicleDesign design;
   design.cab = cab.As<Cab>();
   file.Read("shape", design.cab);
-  design.body = file["body"].OneOf<Body>(
+  design.body = file["body"].OneOf<Bodywork>(
       {"closed", "fifthWheel", "timber", "grain", "dropside", "platform", "tub"});
   ReadLayout(file, design);
   ReadLooks(file, design);

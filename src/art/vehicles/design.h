@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "art/kit/outline.h"
+#include "art/vehicles/vehicle_model.h"
 
 namespace boleia {
 
@@ -36,7 +37,11 @@ struct Feature {
   float round = 0;  // of the corners
   float taper = 0;  // how much narrower each side is at the bottom
   float slant = 0;  // how much higher the outer end is
-  int count = 1;    // of bars or ribs
+  int count = 1;    // of bars, ribs, an emblem's sides or a head lamp's bulbs
+
+  // For the one on the left (-1) or the right (1).
+  Outline Corners(float side) const;
+  std::optional<Lamp> LampOn(float side) const;
 };
 
 struct Bonnet {
@@ -98,12 +103,12 @@ struct WheelDesign {
   int spokes = 0;  // 0: a truck's steel disc
 };
 
-enum class Body { Closed, FifthWheel, Timber, Grain, Dropside, Platform, Tub };
+enum class Bodywork { Closed, FifthWheel, Timber, Grain, Dropside, Platform, Tub };
 enum class Extra { Visor, Stacks, Deflector, Skirts, Beacons, Horns, BullBar, RoofRack, Fringe };
 
 struct VehicleDesign {
   Cab cab;
-  Body body = Body::Closed;
+  Bodywork body = Bodywork::Closed;
   std::vector<float> axles;  // z, from the front
   int steered = 1;           // so many axles from the front
   std::vector<int> driven;
@@ -111,16 +116,17 @@ struct VehicleDesign {
   WheelDesign wheel;
   std::vector<Color> colors;  // the paint, then two for stripes
   Color frame = Color::Hex(0x2B2D31), bed = Color::Hex(0xA9763F), cloth = Color::Hex(0x4A5568);
+  Color dash = Color::Hex(0x565B63);
   std::vector<Stripe> livery;
   std::vector<Extra> extras;
   std::string make, plate;
-  std::string motto;        // on the tail
+  std::string motto;        // on a truck's tail, or the sides of a van or coach
   std::string destination;  // over a coach's windscreen
 
   bool Has(Extra extra) const { return std::count(extras.begin(), extras.end(), extra) > 0; }
   // Trucks and coaches, as against cars and vans.
   bool Heavy() const { return wheel.spokes == 0; }
-  bool HasFrame() const { return body != Body::Closed && body != Body::Tub; }
+  bool HasFrame() const { return body != Bodywork::Closed && body != Bodywork::Tub; }
   float FrameTop() const { return wheel.radius * 2; }
 };
 

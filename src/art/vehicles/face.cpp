@@ -50,20 +50,7 @@ class Face {
       case Kind::RoundHead:
         AddRoundLamp(f, On(at, 0.04f));
         break;
-      case Kind::Head:
-        AddLamp(f, side, Lamp::Head);
-        break;
-      case Kind::Blinker:
-        AddLamp(f, side, BlinkerOn(side));
-        break;
-      case Kind::Fog:
-        AddLamp(f, side, Lamp::Extra);
-        break;
-      case Kind::Tail:
-        AddLamp(f, side, Lamp::Tail);
-        break;
-      case Kind::Reverse:
-        AddLamp(f, side, Lamp::Reverse);
+      default: AddLamp(f, side, *f.LampOn(side));
         break;
     }
   }
@@ -78,12 +65,7 @@ class Face {
   }
 
   static Outline Shape(const Feature& f, float side) {
-    const Vec2 half = f.size / 2.0f;
-    Outline shape{
-        {f.taper - half.x, -half.y}, {half.x - f.taper, -half.y}, half, {-half.x, half.y}};
-    if (f.round > 0) shape = Rounded(shape, f.round, f.round > 0.05f ? 3 : 1);
-    for (Vec2& p : shape) p = {(f.at.x + p.x) * side, f.at.y + p.y + f.slant * p.x / f.size.x};
-    return shape;
+    return f.round > 0 ? Rounded(f.Corners(side), f.round, f.round > 0.05f ? 3 : 1) : f.Corners(side);
   }
 
   void AddBars(const Feature& f, Vec2 at) {
@@ -107,7 +89,7 @@ class Face {
     }
   }
 
-  // A shield with `count` sides and an enamel heart.
+  // A shield with `count` sides and the maker's initial.
   void AddEmblem(const Feature& f, Vec3 at) {
     const auto shape = [&](float scale) {
       Outline outline = Arc({}, scale / 2, -90, 270, f.count);
@@ -116,7 +98,8 @@ class Face {
       return outline;
     };
     a_.In(Finish::Chrome).ExtrudeZ(shape(1), at.z - out_.z * 0.05f, at.z);
-    a_.In(f.finish).Polygon(AtZ(shape(0.66f), at.z + out_.z * 0.004f), out_);
+    a_.In(Finish::Black).Polygon(AtZ(shape(0.8f), at.z + out_.z * 0.004f), out_);
+    a_.Write(a_.design.make.substr(0, 1), at + out_ * 0.008f, out_, f.size * 0.62f, palette::kChrome);
   }
 
   void AddRoundLamp(const Feature& f, Vec3 at) {
@@ -131,9 +114,9 @@ class Face {
     const Vec2 at(f.at.x * side, f.at.y);
     a_.In(f.finish).Add(Print(surface_, from_, Inset(shape, -0.016f), a_.ColorOf(f.finish), lift_));
     const Color color = lamp == Lamp::Extra ? palette::kClearLens : LensColor(lamp);
-    const bool projectors = lamp == Lamp::Head && f.count > 1;
+    const bool projectors = lamp == Lamp::Head;
     a_.Lens(lamp).Add(
-        Print(surface_, from_, shape, color * (projectors ? 0.62f : 1), lift_ + 0.004f));
+        Print(surface_, from_, shape, color * (projectors ? 0.7f : 1), lift_ + 0.004f));
     for (int i = 0; projectors && i < f.count; ++i) {
       const float along = (i + 0.5f) / f.count - 0.5f,
                   radius = std::min(f.size.y, f.size.x / f.count) * 0.4f;

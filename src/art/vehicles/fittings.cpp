@@ -9,11 +9,9 @@ void AddMirror(Assembly& a, float side) {
   const Cab& cab = a.cab;
   const bool heavy = a.design.Heavy();
   const Vec2 size = !heavy        ? Vec2(0.2f, 0.14f)
-                    : cab.classic ? Vec2(0.18f, 0.33f)
-                                  : Vec2(0.2f, 0.42f);
-  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.1f : 0.2f),
-              wall = side * (cab.Half() - 0.02f);
-  const Vec3 at(side * (cab.Half() + (heavy ? 0.22f : 0.14f)),
+                    : cab.classic ? Vec2(0.16f, 0.28f) : Vec2(0.18f, 0.36f);
+  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.03f : 0.14f), wall = side * (cab.Half() - 0.02f);
+  const Vec3 at(side * (cab.Half() + (heavy ? 0.2f : 0.13f)),
                 cab.belt + size.y / 2 + (heavy ? 0.1f : 0.02f), z);
   // Halfway between the driver and the road behind.
   const Vec3 look = Normalized(a.model.mounts.eye - at) - kForward;
@@ -26,7 +24,7 @@ void AddMirror(Assembly& a, float side) {
   {
     MeshBuilder& shell = a.In(a.Fittings());
     const auto placed = shell.At(pose);
-    shell.Box({0, 0, -0.042f}, {size + 0.05f, 0.08f}, 0.022f);
+    shell.Box({0, 0, -0.042f}, {size + 0.04f, 0.08f}, 0.018f);
   }
   const Vec3 spine = pose * Vec3(0, 0, -0.05f);
   const float low = cab.belt - 0.1f, high = cab.header - 0.02f;
@@ -35,7 +33,7 @@ void AddMirror(Assembly& a, float side) {
     arm.push_back(spine + kUp * (half.y + 0.07f));
     arm.push_back({side * cab.HalfAt(high), high, z - cab.rake * 0.7f + 0.1f});
   }
-  a.In(a.Fittings()).Tube(arm, cab.classic ? 0.012f : 0.02f, 4);
+  a.In(a.Fittings()).Tube(arm, cab.classic ? 0.011f : 0.016f, 4);
 }
 
 void AddWipers(Assembly& a) {
@@ -45,10 +43,10 @@ void AddWipers(Assembly& a) {
   const float lean = Degrees(std::atan2(cab.rake, cab.header - cab.belt));
   for (float across : {-0.16f, 0.62f}) {
     MeshBuilder m;
-    m.Paint(palette::kBlackPlastic).Beam({}, {-length * 0.62f, 0.03f, 0.012f}, {0.01f, 0.012f});
-    m.Beam({-length * 0.3f, 0.032f, 0}, {-length, 0.04f, 0}, {0.014f, 0.016f});
+    m.Paint(palette::kBlackPlastic).Beam({}, {-length * 0.62f, 0.024f, 0.012f}, {0.01f, 0.012f});
+    m.Beam({-length * 0.3f, 0.018f, 0}, {-length, 0.026f, 0}, {0.012f, 0.013f});
     const float x = across * cab.Half(), middle = across - 0.25f;
-    const Vec3 pivot(x, cab.belt + 0.02f,
+    const Vec3 pivot(x, cab.belt + 0.035f,
                      cab.front + 0.03f - cab.bow * std::min(middle * middle, across * across));
     a.model.wipers.push_back(
         {m.Take(), {pivot, Euler(-lean, Degrees(2 * cab.bow * middle / cab.Half()) * 0.6f, 0)}});
@@ -62,10 +60,7 @@ void AddVisor(Assembly& a) {
   for (float across : {-1.0f, -0.85f, -0.35f, 0.35f, 0.85f, 1.0f}) {
     const float z = cab.FrontAt(y) - cab.bow * across * across -
                     (std::abs(across) == 1 ? cab.corner * 0.7f : 0);
-    sections.push_back(AtX({{z - 0.1f, y + 0.13f},
-                            {z + 0.2f, y + 0.02f},
-                            {z + 0.24f, y - 0.06f},
-                            {z - 0.05f, y + 0.03f}},
+    sections.push_back(AtX({{z - 0.12f, y + 0.15f}, {z + 0.16f, y + 0.1f}, {z + 0.22f, y + 0.01f}, {z - 0.05f, y + 0.04f}},
                            across * half));
   }
   a.In(cab.classic ? Finish::Accent : Finish::Black).Loft(sections);
@@ -139,7 +134,7 @@ void AddBullBar(Assembly& a) {
   m.Cylinder({-half, Lerp(low, high, 0.62f), z}, {half, Lerp(low, high, 0.62f), z}, r * 0.8f, 6);
 }
 
-// A coach's sign, air conditioner and luggage doors.
+// A coach's sign and air conditioner.
 void AddCoachwork(Assembly& a, const Bounds& roof) {
   const Cab& cab = a.cab;
   const Vec3 sign(0, cab.header + 0.13f, cab.FrontAt(cab.header) - 0.06f);
@@ -148,16 +143,24 @@ void AddCoachwork(Assembly& a, const Bounds& roof) {
           palette::kAmber);
   a.In(Finish::White)
       .Box({0, roof.max.y + 0.06f, roof.Centre().z + 1.5f}, {1.6f, 0.24f, 2.6f}, 0.1f);
-  const Bounds& flank = a.model.mounts.skirt;
-  for (int i = 0; i <= 3; ++i) {
-    const float z = Lerp(flank.min.z + 0.2f, flank.max.z - 0.2f, i / 3.0f);
-    a.trim.Add(Print(a.skin, Projection::Sides,
-                     Rectangle({z - 0.008f, cab.sill}, {z + 0.008f, cab.belt - 0.6f}),
-                     palette::kGreyPlastic, 0.007f));
   }
+
+// A van's or a coach's long sides: the seams of its doors, and its owner's name.
+void AddSidePanels(Assembly& a) {
+  const Cab& cab = a.cab;
+  const Bounds& flank = a.model.mounts.skirt;
+  const bool glazed = cab.windows > 0;
+  const int doors = glazed ? 3 : 1;
+  const float front = std::min(flank.max.z, cab.front - cab.door) - 0.15f;
+  for (int i = 0; i <= doors; ++i) {
+    const float z = Lerp(flank.min.z + 0.2f, front, static_cast<float>(i) / doors);
+    const Outline seam = Rectangle({z - 0.007f, cab.sill}, {z + 0.007f, cab.belt - (glazed ? 0.6f : 0)});
+    a.trim.Add(Print(a.skin, Projection::Sides, seam, palette::kGreyPlastic, 0.007f));
+  }
+  const float y = cab.belt + (glazed ? -0.24f : 0.33f), z = glazed ? flank.Centre().z : (front + cab.Back()) / 2;
+  const float lean = glazed ? 0 : cab.tumble / (cab.header - cab.belt), x = std::min(cab.Half(), cab.HalfAt(y)) + 0.012f;
   for (float side : kSides) {
-    a.Write(a.design.motto, {side * (cab.Half() + 0.012f), cab.belt - 0.24f, flank.Centre().z},
-            kRight * side, {4, 0.44f}, a.design.colors[1]);
+    a.Write(a.design.motto, {side * x, y, z}, {side, lean, 0}, {std::min(4.0f, cab.length * 0.55f), 0.48f}, a.design.colors[1]);
   }
 }
 
@@ -176,6 +179,7 @@ void AddFittings(Assembly& a) {
   if (design.Has(Extra::RoofRack)) AddRoofRack(a, roof);
   if (design.Has(Extra::BullBar)) AddBullBar(a);
   if (!design.destination.empty()) AddCoachwork(a, roof);
+  if (design.body == Bodywork::Closed && !design.motto.empty()) AddSidePanels(a);
 }
 
 }  // namespace boleia

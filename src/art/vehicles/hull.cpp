@@ -34,7 +34,7 @@ void Hull::Dome(float top, float front, float back, float side) {
 MeshData Hull::Build(Color color) const {
   std::vector<Path> rings;
   for (const Level& level : levels) rings.push_back(Ring(*this, level));
-  return MeshBuilder().Paint(color).Smooth(50).Loft(rings).Take();
+  return MeshBuilder().Paint(color).Smooth(steps > 1 ? 50 : 85).Loft(rings).Take();
 }
 
 Hull CabHull(const Cab& cab, int steps) {
@@ -93,7 +93,7 @@ MeshData NarrowBonnet(const Cab& cab, Color color, int steps) {
 
 Outline WindscreenShape(const Cab& cab) {
   const float low = cab.belt + 0.02f, high = cab.header - 0.01f,
-              pillar = cab.corner * 0.14f + 0.025f;
+              pillar = cab.corner * 0.08f + 0.02f;
   const float foot = cab.HalfAt(low) - pillar, top = cab.HalfAt(high) - pillar;
   return {{-foot, low}, {foot, low}, {top, high}, {-top, high}};
 }
@@ -107,7 +107,7 @@ Outline RearWindowShape(const Cab& cab) {
 std::vector<Outline> SideWindowShapes(const Cab& cab) {
   constexpr float kPost = 0.04f;
   const float low = cab.belt + 0.02f, high = cab.header - 0.02f,
-              pillar = cab.bow + cab.corner * 0.9f + 0.02f;
+              pillar = cab.bow + cab.corner * 0.85f + 0.01f;
   const float door = cab.front - cab.door;
   // A modern truck's door glass dips towards the mirror.
   const float dip = cab.classic ? 0 : (cab.belt - cab.sill) * 0.07f;

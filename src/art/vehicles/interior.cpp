@@ -44,8 +44,7 @@ void AddDoorCards(Assembly& a, float floor) {
               front = cab.front - cab.bow - cab.corner;
   const float top = cab.belt - (cab.classic ? 0 : (cab.belt - cab.sill) * 0.06f);
   m.Mirrored([&] {
-    m.Paint(cab.classic ? a.design.colors[0] * 0.8f : palette::kIron)
-        .Span({x - 0.06f, floor, rear}, {x, top, front}, 0.02f);
+    m.Paint(cab.classic ? a.design.colors[0] * 0.8f : a.design.dash).Span({x - 0.06f, floor, rear}, {x, top, front}, 0.02f);
     m.Paint(a.design.cloth)
         .Span({x - 0.07f, top - 0.3f, rear + 0.08f}, {x - 0.05f, top - 0.08f, front - 0.35f});
     m.Paint(palette::kBlackPlastic)
@@ -57,18 +56,18 @@ void AddDoorCards(Assembly& a, float floor) {
 
 // A pelmet with tassels along the top of the windscreen.
 void AddFringe(Assembly& a) {
-  constexpr int kTassels = 30;
+  constexpr int kTassels = 44;
   const Cab& cab = a.cab;
-  const float half = cab.HalfAt(cab.header) - 0.1f, step = half * 2 / kTassels,
-              top = cab.header - 0.02f;
-  const float z = cab.FrontAt(top) - cab.bow - 0.07f;
+  const float half = cab.HalfAt(cab.header) - 0.02f, step = half * 2 / kTassels,
+              top = cab.header + 0.01f;
+  const float z = cab.FrontAt(top) - cab.bow - cab.corner * 0.6f;
   const auto fringe = a.interior.Here();
   a.interior.Paint(a.design.cloth * 1.1f)
-      .Polygon(AtZ(Rectangle({-half, top - 0.04f}, {half, top + 0.05f}), z));
+      .Polygon(AtZ(Rectangle({-half, top - 0.04f}, {half, top + 0.02f}), z));
   for (int i = 0; i < kTassels; ++i) {
     const float x = -half + step * i;
     a.interior.Paint(0xE8C35A).Polygon(
-        AtZ({{x, top - 0.04f}, {x + step, top - 0.04f}, {x + step / 2, top - 0.075f}}, z));
+        AtZ({{x, top - 0.04f}, {x + step, top - 0.04f}, {x + step / 2, top - 0.065f}}, z));
   }
   a.interior.TwoSided(fringe);
 }
@@ -78,7 +77,7 @@ void AddOverhead(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
   const float y = cab.header + 0.015f,
               z = cab.FrontAt(cab.header) - cab.bow - cab.crown * 0.5f - 0.16f;
-  m.Paint(0x6A665F).Mirrored([&] {
+  m.Paint(a.design.dash * 1.5f).Mirrored([&] {
     m.Box({-eye.x * 0.92f, y, z}, {cab.Half() * 0.5f, 0.02f, 0.17f});
   });
   a.model.mounts.cabLight = {0, std::min(cab.roof - 0.1f, cab.header + 0.3f), eye.z + 0.15f};
@@ -90,9 +89,10 @@ void AddOverhead(Assembly& a, Vec3 eye) {
 void AddInterior(Assembly& a) {
   const Cab& cab = a.cab;
   const bool heavy = a.design.Heavy();
-  const float rise = std::min((cab.header - cab.belt) * 0.6f, 0.42f);
-  const Vec3 eye(-cab.Half() * (heavy ? 0.52f : 0.42f), cab.belt + rise,
-                 cab.front - cab.bow - (heavy ? 1.08f : 1.2f));
+  const float rise = std::min((cab.header - cab.belt) * 0.56f, 0.42f);
+  // Under a low roof the driver sits further back, to see more than its lining.
+  const float setBack = heavy ? 1.12f : std::max(1.15f, cab.rake + 0.62f);
+  const Vec3 eye(-cab.Half() * (heavy ? 0.52f : 0.42f), cab.belt + rise, cab.front - cab.bow - setBack);
   a.model.mounts.eye = eye;
   MeshBuilder& m = a.interior;
   const float floor =
@@ -108,7 +108,7 @@ void AddInterior(Assembly& a) {
   AddOverhead(a, eye);
   const float behind = eye.z - 0.4f;
   if (cab.seatRows > 0 || behind - cab.Back() < 0.4f) return;
-  if (a.design.body == Body::Closed) {
+  if (a.design.body == Bodywork::Closed) {
     m.Paint(palette::kGreyPlastic)
         .Span({-half + cab.tumble, floor, behind - 0.03f}, {half - cab.tumble, cab.header, behind});
   } else {

@@ -78,9 +78,9 @@ void AddSteelWall(Assembly& a, float length, float height) {
 void AddWall(Assembly& a, Vec3 start, float yaw, float length) {
   const auto placed = a.trim.At(start, {0, yaw, 0});
   AddReflectors(a.trim, length);
-  if (a.design.body == Body::Timber) AddPlankWall(a, length, 3);
-  if (a.design.body == Body::Grain) AddPlankWall(a, length, 6);
-  if (a.design.body == Body::Dropside) AddSteelWall(a, length, 0.58f);
+  if (a.design.body == Bodywork::Timber) AddPlankWall(a, length, 3);
+  if (a.design.body == Bodywork::Grain) AddPlankWall(a, length, 6);
+  if (a.design.body == Bodywork::Dropside) AddSteelWall(a, length, 0.58f);
 }
 
 // Solid below, and barred where the driver looks through it.
@@ -88,7 +88,7 @@ void AddHeadboard(Assembly& a, const Bounds& room) {
   MeshBuilder& m = a.trim;
   const float half = room.max.x + kWall, z = room.max.z, floor = room.min.y;
   const float top = std::max(a.cab.header + 0.08f, floor + 1.3f),
-              solid = floor + (a.design.body == Body::Grain ? 1.15f : 0.62f);
+              solid = floor + (a.design.body == Bodywork::Grain ? 1.15f : 0.62f);
   m.Paint(a.design.bed * 0.85f).Span({-half, floor, z}, {half, solid, z + kWall});
   m.Paint(a.design.colors[0] * 0.8f);
   m.Sweep(AtZ({{-half + 0.04f, floor},
@@ -167,9 +167,9 @@ void AddTub(Assembly& a) {
 void AddLoadBed(Assembly& a) {
   const VehicleDesign& design = a.design;
   const Cab& cab = a.cab;
-  if (design.body == Body::Tub) return AddTub(a);
-  if (design.body == Body::FifthWheel) return;
-  if (design.body == Body::Closed) {
+  if (design.body == Bodywork::Tub) return AddTub(a);
+  if (design.body == Bodywork::FifthWheel) return;
+  if (design.body == Bodywork::Closed) {
     // The hold: a van's load space, or the lockers under a coach's floor.
     const float top = cab.windows > 0 ? cab.belt - 0.1f : cab.header, half = cab.HalfAt(top) - 0.2f;
     a.model.mounts.cargo = {{-half, cab.sill + 0.2f, design.tail + 0.3f},

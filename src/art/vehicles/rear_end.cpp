@@ -61,11 +61,14 @@ void AddRearEnd(Assembly& a) {
   a.trim.Paint(design.frame).Box({0, y, z + 0.08f}, {half * 2 - 0.2f, 0.12f, 0.06f});
   for (float side : kSides) AddLampCluster(a, {side * (half - 0.3f), y, z + 0.04f}, side);
   AddNumberPlate(a, {0, y, z + 0.02f}, -kForward);
-  if (design.body != Body::FifthWheel) AddStripedBar(a, half - 0.05f, y - 0.44f, z);
+  if (design.body != Bodywork::FifthWheel) AddStripedBar(a, half - 0.05f, y - 0.44f, z);
   if (design.motto.empty()) return;
-  const Vec2 board(design.body == Body::FifthWheel ? 1.15f : half * 2 - 0.4f, 0.22f);
-  a.In(Finish::Black).Box({0, y - 0.23f, z + 0.05f}, {board, 0.02f});
-  a.Write(design.motto, {0, y - 0.23f, z + 0.032f}, -kForward, board * 0.92f, palette::kSignWhite);
+  // A tractor wears it between the mud flaps, a rigid under its lamps.
+  const bool apron = design.body == Bodywork::FifthWheel;
+  const Vec2 board = apron ? Vec2(axle.track - axle.width - 0.06f, 0.36f) : Vec2(half * 2 - 0.4f, 0.22f);
+  const Vec3 at = apron ? Vec3(0, 0.42f, a.model.mounts.mudFlap.z) : Vec3(0, y - 0.23f, z + 0.05f);
+  a.In(Finish::Black).Box(at, {board, 0.02f});
+  a.Write(design.motto, at - kForward * 0.018f, -kForward, board * 0.92f, apron ? palette::kAmberLens : palette::kSignWhite);
 }
 
 }  // namespace boleia

@@ -18,6 +18,8 @@ struct VehicleDesign;
 enum class Lamp { Head, Tail, Reverse, LeftBlinker, RightBlinker, Extra };
 inline constexpr size_t kLampCount = 6;
 Color LensColor(Lamp lamp);
+// Left is the negative side.
+inline Lamp BlinkerOn(float side) { return side < 0 ? Lamp::LeftBlinker : Lamp::RightBlinker; }
 
 struct LampGroup {
   MeshData lenses;

@@ -9,6 +9,8 @@
 namespace boleia {
 namespace {
 
+constexpr float kFuelPeriodsAMinute = 6;
+
 struct Fleet {
   std::vector<FleetVehicle> vehicles;
 
@@ -35,6 +37,11 @@ float Tuned(const Tuning& tuning, std::string_view group, std::string_view key) 
   return value;
 }
 
+std::string OneDecimal(float value) {
+  const long tenths = std::lround(value * 10);
+  return fmt::format("{},{}", tenths / 10, tenths % 10);
+}
+
 // What the wheels deliver at the end of first gear, to the nearest ten.
 float Horsepower(float wheelTorque, int drivenWheels, float wheelRadius) {
   constexpr float kSpeed = 30 / kKmhPerMps, kWattsPerHorse = 735.5f;
@@ -52,15 +59,14 @@ std::vector<DataSheetRow> DataSheet(Engine& engine, const FleetVehicle& vehicle)
   const VehicleDesign design = LoadVehicleDesign(engine, vehicle.kind);
   const float mass = Tuned(tuning, "_vehicleSettings", "vehicleMass");
   const float torque = Tuned(tuning, "_vehicleTorque", "engineTorque") * mass;
-  const int driven = 2 * static_cast<int>(design.driven.size()),
-            hundreds = static_cast<int>(std::lround(mass / 100));
+  const int driven = 2 * static_cast<int>(design.driven.size());
   return {{"Tração", fmt::format("{}x{}", 2 * design.axles.size(), driven)},
           {"Potência", fmt::format("{} cv", Horsepower(torque, driven, design.wheel.radius))},
-          {"Peso", fmt::format("{},{} t", hundreds / 10, hundreds % 10)},
+          {"Peso", OneDecimal(mass / 1000) + " t"},
           {"Marchas", fmt::format("{}", Tuned(tuning, "_vehicleTorque", "numberOfGears"))},
           {"Velocidade máxima",
            fmt::format("{} km/h", Tuned(tuning, "_vehicleTorque", "maxVelocityKMh"))},
-          {"Tanque", fmt::format("{} L", Tuned(tuning, "_fuel", "capacityInLiters"))}};
+          {"Consumo máximo", OneDecimal(Tuned(tuning, "_fuel", "consumption") * kFuelPeriodsAMinute) + " L/min"}};
 }
 
 }  // namespace boleia

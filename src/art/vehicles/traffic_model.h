@@ -1,0 +1,27 @@
+// A design made cheaply, for traffic and parked vehicles: a few hundred triangles in one mesh, with
+// opaque windows and wheels that do not turn. Its space is that of a VehicleModel.
+//
+//   BuildTrafficModel(LoadVehicleDesign(engine, "hatchback"), paint)
+//
+// Any design will do. "hatchback", "car", "pickup", "van", "coach", "courier" (a box truck) and
+// "bonneted" (under a tarpaulin) make a good mix.
+#pragma once
+
+#include "art/vehicles/design.h"
+#include "art/vehicles/vehicle_model.h"
+
+namespace boleia {
+
+struct TrafficModel {
+  MeshData body;  // with its lamps dark
+  // By Lamp: bright lenses that lie just over the body's, to be drawn unlit while they are on.
+  std::array<LampGroup, kLampCount> lamps;
+  MeshData shadow;
+  Bounds bounds;
+
+  const LampGroup& Lamps(Lamp lamp) const { return lamps[static_cast<size_t>(lamp)]; }
+};
+
+TrafficModel BuildTrafficModel(const VehicleDesign& design, Color paint);
+
+}  // namespace boleia
