@@ -43,7 +43,8 @@ TEST(Fleet, EachModelHasWhatTheGameHangsOnIt) {
   for (const FleetVehicle& vehicle : LoadFleet(engine)) {
     SCOPED_TRACE(vehicle.kind);
     const VehicleModel& model = LoadVehicleModel(engine, vehicle.kind);
-    const bool pullsTrailers = vehicle.board == FreightBoard::FretesCarreta || vehicle.board == FreightBoard::Backup;
+    const bool pullsTrailers =
+        vehicle.board == FreightBoard::FretesCarreta || vehicle.board == FreightBoard::Backup;
     EXPECT_EQ(model.mounts.fifthWheel.has_value(), pullsTrailers);
     EXPECT_EQ(model.mounts.cargo.Empty(), pullsTrailers);
     EXPECT_TRUE(model.mounts.cab.Contains(model.mounts.eye));
@@ -56,7 +57,8 @@ TEST(Fleet, EachModelHasWhatTheGameHangsOnIt) {
 TEST(Fleet, TheDataSheetFollowsTheTuningThroughItsOverrides) {
   Engine engine;
   std::map<std::string, std::string> rows;
-  for (const auto& [caption, value] : DataSheet(engine, {.kind = "flagship"})) rows[caption] = value;
+  for (const auto& [caption, value] : DataSheet(engine, {.kind = "flagship"}))
+    rows[caption] = value;
   const ZorvVehicleController& driven = *AddVehicle(engine.scene, "flagship", "Truck").controller;
   EXPECT_EQ(rows["Tração"], "6x4");
   EXPECT_EQ(rows["Peso"], fmt::format("{},0 t", driven._vehicleSettings.vehicleMass / 1000));
@@ -65,9 +67,12 @@ TEST(Fleet, TheDataSheetFollowsTheTuningThroughItsOverrides) {
 
 TEST(Fleet, ASkinCoversTheLiveryOfOneVehicleUntilItIsRemoved) {
   Engine engine;
-  const auto addPaint = [&] { return AddVehicleBody(engine.scene.Add("Truck"), "rigid").paint->Get<MeshRenderer>(); };
+  const auto addPaint = [&] {
+    return AddVehicleBody(engine.scene.Add("Truck"), "rigid").paint->Get<MeshRenderer>();
+  };
   const auto coloured = [](const MeshRenderer* paint) {
-    return std::ranges::count_if(paint->mesh()->data().vertices, [](const Vertex& v) { return v.color != Rgba(kWhite); });
+    return std::ranges::count_if(paint->mesh()->data().vertices,
+                                 [](const Vertex& v) { return v.color != Rgba(kWhite); });
   };
   MeshRenderer *skinned = addPaint(), *other = addPaint();
   skinned->material->texture = MakeTexture(Picture(2, 2));
@@ -129,14 +134,13 @@ TEST_F(FleetDriving, EachStandsLevelGathersSpeedStopsAndTakesAJunction) {
     player.Wait(2);
     EXPECT_LT(Tilt(), 0.5f);
     EXPECT_NEAR(truck.Position().y, 0, 0.06f);
-float tl=Tilt(),yy=truck.Position().y;double t0=player.engine.time.now; //DBG
 
-    EXPECT_TRUE(HoldUntil(Key::W, [&] { return Truck().KMh >= 60; }, 20));
-t0=player.engine.time.now-t0; //DBG
+    EXPECT_TRUE(HoldUntil(
+        Key::W, [&] { return Truck().KMh >= 60; }, 20));
     const Vec3 braking = truck.Position();
-    EXPECT_TRUE(HoldUntil(Key::S, [&] { return Truck().KMh < 1; }, 10));
+    EXPECT_TRUE(HoldUntil(
+        Key::S, [&] { return Truck().KMh < 1; }, 10));
     EXPECT_LT(Distance(truck.Position(), braking), 36);
-float dd=Distance(truck.Position(), braking); //DBG
 
     player.Place(Pose{{-60, 0, -20}}, 35);
     float mostTilt = 0;
@@ -147,7 +151,6 @@ float dd=Distance(truck.Position(), braking); //DBG
     EXPECT_TRUE(HoldUntil(Key::D, turned, 10));
     EXPECT_LT(mostTilt, 8);
     EXPECT_LT(truck.Position().x + 60, 24) << "too wide a turn";
-fmt::print("{:10} tilt {:.2f} y {:.3f} t {:.1f} stop {:.1f} lean {:.1f} x {:.1f} |",vehicle.kind,tl,yy,t0,dd,mostTilt,truck.Position().x+60);for(auto&r:DataSheet(player.engine,vehicle))fmt::print(" {}",r.value);fmt::print("\n"); //DBG
   }
 }
 

@@ -65,7 +65,8 @@ void Paste(const Picture& shot, Picture& sheet, Size corner) {
 void ShowAsTraffic(Object& vehicle) {
   for (Object* part : vehicle.Children()) part->SetActive(false);
   const VehicleDesign design = LoadVehicleDesign(vehicle.scene().engine(), vehicle.name);
-  vehicle.Add<MeshRenderer>(MakeMesh(BuildTrafficModel(design, design.colors[0]).body), MakeMaterial());
+  vehicle.Add<MeshRenderer>(MakeMesh(BuildTrafficModel(design, design.colors[0]).body),
+                            MakeMaterial());
 }
 
 void Draw(const Sheet& sheet) {
@@ -82,7 +83,7 @@ void Draw(const Sheet& sheet) {
   for (const std::string& name : sheet.models) {
     Object& vehicle = engine.scene.Add(name);
     const VehicleBody body = AddVehicleBody(vehicle, name);
- if (sheet.traffic) ShowAsTraffic(vehicle);
+    if (sheet.traffic) ShowAsTraffic(vehicle);
     for (const std::string& view : sheet.views) {
       body.driverHead->SetActive(view != "cab");
       Aim(camera, *body.model, view);

@@ -30,7 +30,6 @@ struct Assembly {
   Finish Fittings() const { return cab.classic ? Finish::Chrome : Finish::Black; }
 };
 
-
 inline constexpr float kSides[] = {-1, 1};
 
 // In the order that they run: each may use the mounts that those before it have set.

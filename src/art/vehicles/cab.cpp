@@ -99,8 +99,9 @@ void AddDoors(Assembly& a) {
   if (!a.design.HasFrame()) return;
 
   const float stepZ =
-      overWheel ? a.design.axles[0] + a.design.wheel.radius * 1.2f + 0.27f : std::min(rear + 0.4f, a.design.axles[0] - a.design.wheel.radius * 1.2f - 0.4f);
- const float length = overWheel ? 0.36f : 0.75f,
+      overWheel ? a.design.axles[0] + a.design.wheel.radius * 1.2f + 0.27f
+                : std::min(rear + 0.4f, a.design.axles[0] - a.design.wheel.radius * 1.2f - 0.4f);
+  const float length = overWheel ? 0.36f : 0.75f,
               low = overWheel ? cab.sill + 0.06f : cab.sill - 0.26f;
   if (overWheel) {
     const Outline well = Rectangle({stepZ - length / 2, low}, {stepZ + length / 2, foot - 0.08f});
@@ -124,7 +125,10 @@ void AddBackWall(Assembly& a) {
   for (float y = top; y > cab.belt - 0.6f; y -= 0.3f) {
     a.In(Finish::Paint)
         .Paint(a.design.colors[0] * 0.86f)
-        .ExtrudeX({{cab.Back() - 0.002f, y - 0.05f}, {cab.Back() - 0.025f, y}, {cab.Back() - 0.002f, y + 0.05f}}, -half, half);
+        .ExtrudeX({{cab.Back() - 0.002f, y - 0.05f},
+                   {cab.Back() - 0.025f, y},
+                   {cab.Back() - 0.002f, y + 0.05f}},
+                  -half, half);
   }
   if (cab.rearWindow) return;
   a.Write(a.design.make, {0, top - 0.15f, cab.Back() - 0.012f}, -kForward, {half * 1.4f, 0.24f},

@@ -6,8 +6,7 @@
 namespace boleia {
 namespace {
 
-constexpr Color kDialFace = Color::Hex(0x0E0F12),
-                kNeedle = Color::Hex(0xFF5A2A);
+constexpr Color kDialFace = Color::Hex(0x0E0F12), kNeedle = Color::Hex(0xFF5A2A);
 constexpr float kReach = 0.8f;  // from the eye to the dashboard
 constexpr float kDialSweep = VehicleModel::kDialSweep;
 
@@ -143,12 +142,16 @@ void AddFascia(Assembly& a, Vec3 eye) {
                            across * half));
   }
   const auto fascia = m.Here();
-  m.Paint(a.design.dash).Smooth(40).Loft(sections).Smooth().DarkenBelow(top - 0.5f, top - 0.05f, 0.4f,
-                                                                fascia);
+  m.Paint(a.design.dash)
+      .Smooth(40)
+      .Loft(sections)
+      .Smooth()
+      .DarkenBelow(top - 0.5f, top - 0.05f, 0.4f, fascia);
   const auto face = m.At({0, top - 0.14f, z});
   Decal(m, Slot({}, {half * 2, cab.classic ? 0.2f : 0.025f}), a.design.colors[0] * 0.85f, 1);
   for (float side : kSides) AddVent(m, {side * (half - 0.16f), 0.055f});
-  Decal(m, Rounded(Slot({-eye.x * 0.85f, -0.04f}, {0.4f, 0.11f}), 0.02f, 1), a.design.dash * 0.7f, 2);
+  Decal(m, Rounded(Slot({-eye.x * 0.85f, -0.04f}, {0.4f, 0.11f}), 0.02f, 1), a.design.dash * 0.7f,
+        2);
   Decal(m, Slot({-eye.x * 0.85f, -0.015f}, {0.08f, 0.015f}), palette::kAluminium, 3);
 }
 

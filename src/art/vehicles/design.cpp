@@ -100,7 +100,7 @@ void ReadLayout(const Data& file, VehicleDesign& design) {
   for (float& z : design.axles) z = first - z;
   design.cab.front += first;
   design.tail = design.body == Bodywork::Closed ? design.cab.Back() - design.cab.boot
-                                            : -first - file.Get<float>("overhang");
+                                                : -first - file.Get<float>("overhang");
   file.Read("steered", design.steered);
   design.driven = file.Get<std::vector<int>>("driven");
 }
@@ -132,12 +132,18 @@ Outline Feature::Corners(float side) const {
 std::optional<Lamp> Feature::LampOn(float side) const {
   switch (kind) {
     case Kind::Head:
-    case Kind::RoundHead: return Lamp::Head;
-    case Kind::Blinker: return BlinkerOn(side);
-    case Kind::Fog: return Lamp::Extra;
-    case Kind::Tail: return Lamp::Tail;
-    case Kind::Reverse: return Lamp::Reverse;
-    default: return {};
+    case Kind::RoundHead:
+      return Lamp::Head;
+    case Kind::Blinker:
+      return BlinkerOn(side);
+    case Kind::Fog:
+      return Lamp::Extra;
+    case Kind::Tail:
+      return Lamp::Tail;
+    case Kind::Reverse:
+      return Lamp::Reverse;
+    default:
+      return {};
   }
 }
 

@@ -45,9 +45,13 @@ DriverArm Arm(Vec3 shoulder, Vec3 hand, float side) {
   const auto wrist = forearm.At(kForward * fore, {0, 0, side * 20});
   forearm.Smooth(80).Ellipsoid({side * 0.014f, 0, -0.025f}, {0.026f, 0.042f, 0.055f}, 8);
   for (float y : {-0.027f, -0.009f, 0.009f, 0.027f}) {
-    forearm.Tube({{side * 0.026f, y, -0.005f}, {side * 0.012f, y, 0.03f}, {-side * 0.026f, y, 0.024f}}, 0.0105f, 4);
+    forearm.Tube(
+        {{side * 0.026f, y, -0.005f}, {side * 0.012f, y, 0.03f}, {-side * 0.026f, y, 0.024f}},
+        0.0105f, 4);
   }
-  forearm.Tube({{0, 0.015f, -0.055f}, {-side * 0.024f, 0.032f, -0.03f}, {-side * 0.03f, 0.045f, -0.002f}}, 0.012f, 5);
+  forearm.Tube(
+      {{0, 0.015f, -0.055f}, {-side * 0.024f, 0.032f, -0.03f}, {-side * 0.03f, 0.045f, -0.002f}},
+      0.012f, 5);
   return {sleeve.Take(), forearm.Take(), shoulder, elbow, hand};
 }
 

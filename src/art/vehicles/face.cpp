@@ -50,7 +50,8 @@ class Face {
       case Kind::RoundHead:
         AddRoundLamp(f, On(at, 0.04f));
         break;
-      default: AddLamp(f, side, *f.LampOn(side));
+      default:
+        AddLamp(f, side, *f.LampOn(side));
         break;
     }
   }
@@ -65,7 +66,8 @@ class Face {
   }
 
   static Outline Shape(const Feature& f, float side) {
-    return f.round > 0 ? Rounded(f.Corners(side), f.round, f.round > 0.05f ? 3 : 1) : f.Corners(side);
+    return f.round > 0 ? Rounded(f.Corners(side), f.round, f.round > 0.05f ? 3 : 1)
+                       : f.Corners(side);
   }
 
   void AddBars(const Feature& f, Vec2 at) {
@@ -99,7 +101,8 @@ class Face {
     };
     a_.In(Finish::Chrome).ExtrudeZ(shape(1), at.z - out_.z * 0.05f, at.z);
     a_.In(Finish::Black).Polygon(AtZ(shape(0.8f), at.z + out_.z * 0.004f), out_);
-    a_.Write(a_.design.make.substr(0, 1), at + out_ * 0.008f, out_, f.size * 0.62f, palette::kChrome);
+    a_.Write(a_.design.make.substr(0, 1), at + out_ * 0.008f, out_, f.size * 0.62f,
+             palette::kChrome);
   }
 
   void AddRoundLamp(const Feature& f, Vec3 at) {

@@ -9,8 +9,10 @@ void AddMirror(Assembly& a, float side) {
   const Cab& cab = a.cab;
   const bool heavy = a.design.Heavy();
   const Vec2 size = !heavy        ? Vec2(0.2f, 0.14f)
-                    : cab.classic ? Vec2(0.16f, 0.28f) : Vec2(0.18f, 0.36f);
-  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.03f : 0.14f), wall = side * (cab.Half() - 0.02f);
+                    : cab.classic ? Vec2(0.16f, 0.28f)
+                                  : Vec2(0.18f, 0.36f);
+  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.03f : 0.14f),
+              wall = side * (cab.Half() - 0.02f);
   const Vec3 at(side * (cab.Half() + (heavy ? 0.2f : 0.13f)),
                 cab.belt + size.y / 2 + (heavy ? 0.1f : 0.02f), z);
   // Halfway between the driver and the road behind.
@@ -60,7 +62,10 @@ void AddVisor(Assembly& a) {
   for (float across : {-1.0f, -0.85f, -0.35f, 0.35f, 0.85f, 1.0f}) {
     const float z = cab.FrontAt(y) - cab.bow * across * across -
                     (std::abs(across) == 1 ? cab.corner * 0.7f : 0);
-    sections.push_back(AtX({{z - 0.12f, y + 0.15f}, {z + 0.16f, y + 0.1f}, {z + 0.22f, y + 0.01f}, {z - 0.05f, y + 0.04f}},
+    sections.push_back(AtX({{z - 0.12f, y + 0.15f},
+                            {z + 0.16f, y + 0.1f},
+                            {z + 0.22f, y + 0.01f},
+                            {z - 0.05f, y + 0.04f}},
                            across * half));
   }
   a.In(cab.classic ? Finish::Accent : Finish::Black).Loft(sections);
@@ -143,7 +148,7 @@ void AddCoachwork(Assembly& a, const Bounds& roof) {
           palette::kAmber);
   a.In(Finish::White)
       .Box({0, roof.max.y + 0.06f, roof.Centre().z + 1.5f}, {1.6f, 0.24f, 2.6f}, 0.1f);
-  }
+}
 
 // A van's or a coach's long sides: the seams of its doors, and its owner's name.
 void AddSidePanels(Assembly& a) {
@@ -154,13 +159,17 @@ void AddSidePanels(Assembly& a) {
   const float front = std::min(flank.max.z, cab.front - cab.door) - 0.15f;
   for (int i = 0; i <= doors; ++i) {
     const float z = Lerp(flank.min.z + 0.2f, front, static_cast<float>(i) / doors);
-    const Outline seam = Rectangle({z - 0.007f, cab.sill}, {z + 0.007f, cab.belt - (glazed ? 0.6f : 0)});
+    const Outline seam =
+        Rectangle({z - 0.007f, cab.sill}, {z + 0.007f, cab.belt - (glazed ? 0.6f : 0)});
     a.trim.Add(Print(a.skin, Projection::Sides, seam, palette::kGreyPlastic, 0.007f));
   }
-  const float y = cab.belt + (glazed ? -0.24f : 0.33f), z = glazed ? flank.Centre().z : (front + cab.Back()) / 2;
-  const float lean = glazed ? 0 : cab.tumble / (cab.header - cab.belt), x = std::min(cab.Half(), cab.HalfAt(y)) + 0.012f;
+  const float y = cab.belt + (glazed ? -0.24f : 0.33f),
+              z = glazed ? flank.Centre().z : (front + cab.Back()) / 2;
+  const float lean = glazed ? 0 : cab.tumble / (cab.header - cab.belt),
+              x = std::min(cab.Half(), cab.HalfAt(y)) + 0.012f;
   for (float side : kSides) {
-    a.Write(a.design.motto, {side * x, y, z}, {side, lean, 0}, {std::min(4.0f, cab.length * 0.55f), 0.48f}, a.design.colors[1]);
+    a.Write(a.design.motto, {side * x, y, z}, {side, lean, 0},
+            {std::min(4.0f, cab.length * 0.55f), 0.48f}, a.design.colors[1]);
   }
 }
 

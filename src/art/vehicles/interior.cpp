@@ -44,7 +44,8 @@ void AddDoorCards(Assembly& a, float floor) {
               front = cab.front - cab.bow - cab.corner;
   const float top = cab.belt - (cab.classic ? 0 : (cab.belt - cab.sill) * 0.06f);
   m.Mirrored([&] {
-    m.Paint(cab.classic ? a.design.colors[0] * 0.8f : a.design.dash).Span({x - 0.06f, floor, rear}, {x, top, front}, 0.02f);
+    m.Paint(cab.classic ? a.design.colors[0] * 0.8f : a.design.dash)
+        .Span({x - 0.06f, floor, rear}, {x, top, front}, 0.02f);
     m.Paint(a.design.cloth)
         .Span({x - 0.07f, top - 0.3f, rear + 0.08f}, {x - 0.05f, top - 0.08f, front - 0.35f});
     m.Paint(palette::kBlackPlastic)
@@ -92,7 +93,8 @@ void AddInterior(Assembly& a) {
   const float rise = std::min((cab.header - cab.belt) * 0.56f, 0.42f);
   // Under a low roof the driver sits further back, to see more than its lining.
   const float setBack = heavy ? 1.12f : std::max(1.15f, cab.rake + 0.62f);
-  const Vec3 eye(-cab.Half() * (heavy ? 0.52f : 0.42f), cab.belt + rise, cab.front - cab.bow - setBack);
+  const Vec3 eye(-cab.Half() * (heavy ? 0.52f : 0.42f), cab.belt + rise,
+                 cab.front - cab.bow - setBack);
   a.model.mounts.eye = eye;
   MeshBuilder& m = a.interior;
   const float floor =

@@ -65,10 +65,12 @@ void AddRearEnd(Assembly& a) {
   if (design.motto.empty()) return;
   // A tractor wears it between the mud flaps, a rigid under its lamps.
   const bool apron = design.body == Bodywork::FifthWheel;
-  const Vec2 board = apron ? Vec2(axle.track - axle.width - 0.06f, 0.36f) : Vec2(half * 2 - 0.4f, 0.22f);
+  const Vec2 board =
+      apron ? Vec2(axle.track - axle.width - 0.06f, 0.36f) : Vec2(half * 2 - 0.4f, 0.22f);
   const Vec3 at = apron ? Vec3(0, 0.42f, a.model.mounts.mudFlap.z) : Vec3(0, y - 0.23f, z + 0.05f);
   a.In(Finish::Black).Box(at, {board, 0.02f});
-  a.Write(design.motto, at - kForward * 0.018f, -kForward, board * 0.92f, apron ? palette::kAmberLens : palette::kSignWhite);
+  a.Write(design.motto, at - kForward * 0.018f, -kForward, board * 0.92f,
+          apron ? palette::kAmberLens : palette::kSignWhite);
 }
 
 }  // namespace boleia

@@ -22,8 +22,10 @@ class TrafficBuilder {
     AddWindows();
     AddWheels();
     AddFeatures(Projection::Front, cab_.face);
-    if (design_.HasFrame()) AddLoad();
-    else AddFeatures(Projection::Back, cab_.tail);
+    if (design_.HasFrame())
+      AddLoad();
+    else
+      AddFeatures(Projection::Back, cab_.tail);
     model_.body = m_.DarkenBelow(0.1f, cab_.sill + 0.5f, 0.7f).Take();
     model_.bounds = model_.body.ComputeBounds();
     model_.shadow = ContactShadow(model_.bounds);
@@ -39,42 +41,54 @@ class TrafficBuilder {
     const float half = cab_.Half();
     m_.Add(CabHull(cab_, 1).Build(paint_)).Add(NarrowBonnet(cab_, paint_, 1));
     if (design_.body == Bodywork::Tub) {
-      m_.Paint(paint_).Span({-half, cab_.sill, design_.tail}, {half, cab_.belt, cab_.Back() + 0.05f});
+      m_.Paint(paint_).Span({-half, cab_.sill, design_.tail},
+                            {half, cab_.belt, cab_.Back() + 0.05f});
     }
     skin_ = m_.mesh;
     if (design_.body == Bodywork::Tub) {
-      m_.Paint(palette::kBlackPlastic).Span({0.08f - half, cab_.belt, design_.tail + 0.06f}, {half - 0.08f, cab_.belt + 0.03f, cab_.Back()});
+      m_.Paint(palette::kBlackPlastic)
+          .Span({0.08f - half, cab_.belt, design_.tail + 0.06f},
+                {half - 0.08f, cab_.belt + 0.03f, cab_.Back()});
     }
     const auto bumper = [&](float end, float way, float corner) {
       const float cut = end - way * (corner + 0.04f), root = cut - way * 0.15f, x = half + 0.02f;
       m_.Paint(cab_.classic ? palette::kAluminium : palette::kGreyPlastic);
-      m_.ExtrudeY({{-x, root}, {-x, cut}, {corner - x, end}, {x - corner, end}, {x, cut}, {x, root}}, cab_.bumper.bottom, cab_.bumper.top - 0.06f);
+      m_.ExtrudeY(
+          {{-x, root}, {-x, cut}, {corner - x, end}, {x - corner, end}, {x, cut}, {x, root}},
+          cab_.bumper.bottom, cab_.bumper.top - 0.06f);
     };
     bumper(cab_.Nose() + cab_.bumper.reach - cab_.bow * 0.5f, 1, cab_.corner);
     if (!design_.HasFrame()) bumper(design_.tail - 0.06f, -1, cab_.rearCorner * 0.7f);
     if (design_.Heavy()) {
-      Stamp(Projection::Sides, Rectangle({cab_.Back(), cab_.belt - 0.45f}, {cab_.front - 0.4f, cab_.belt - 0.25f}), design_.colors[1]);
+      Stamp(Projection::Sides,
+            Rectangle({cab_.Back(), cab_.belt - 0.45f}, {cab_.front - 0.4f, cab_.belt - 0.25f}),
+            design_.colors[1]);
     }
   }
 
   void AddWindows() {
     Stamp(Projection::Front, Inset(WindscreenShape(cab_), 0.03f), kGlazing);
-    for (const Outline& shape : SideWindowShapes(cab_)) Stamp(Projection::Sides, Inset(shape, 0.02f), kGlazing);
-    if (cab_.rearWindow && !design_.HasFrame()) Stamp(Projection::Back, RearWindowShape(cab_), kGlazing);
+    for (const Outline& shape : SideWindowShapes(cab_))
+      Stamp(Projection::Sides, Inset(shape, 0.02f), kGlazing);
+    if (cab_.rearWindow && !design_.HasFrame())
+      Stamp(Projection::Back, RearWindowShape(cab_), kGlazing);
   }
 
   // They stand just proud of the flanks, over a painted arch.
   void AddWheels() {
     constexpr int kSides = 10;
-    const float r = design_.wheel.radius, face = cab_.Half() + (cab_.bonnet.width > 0 ? 0.09f : 0.03f);
+    const float r = design_.wheel.radius,
+                face = cab_.Half() + (cab_.bonnet.width > 0 ? 0.09f : 0.03f);
     for (float z : design_.axles) {
       Stamp(Projection::Sides, ArchShape(z, r * 0.97f, 0, false), palette::kUnderside);
       const float width = design_.wheel.width * (design_.Heavy() && z < 0 ? 2 : 1);
       const Outline tyre = Ellipse({z, r}, Vec2(r), kSides);
       m_.Mirrored([&] {
-        m_.Paint(palette::kRubber).Loft({AtX(tyre, face - width), AtX(tyre, face)}, MeshBuilder::Ends::Open);
+        m_.Paint(palette::kRubber)
+            .Loft({AtX(tyre, face - width), AtX(tyre, face)}, MeshBuilder::Ends::Open);
         m_.Polygon(AtX(tyre, face), kRight);
-        m_.Paint(palette::kAluminium).Polygon(AtX(Ellipse({z, r}, Vec2(r * 0.58f), 8), face + kLayer), kRight);
+        m_.Paint(palette::kAluminium)
+            .Polygon(AtX(Ellipse({z, r}, Vec2(r * 0.58f), 8), face + kLayer), kRight);
       });
     }
   }
@@ -95,11 +109,15 @@ class TrafficBuilder {
   // Only the lamps and the grille.
   void AddFeatures(Projection from, const std::vector<Feature>& features) {
     const float end = from == Projection::Front ? cab_.Nose() : design_.tail;
-    const MeshData surface = Print(skin_, Projection::Plan, Rectangle({-9, end - 0.6f}, {9, end + 0.6f}), paint_, 0);
+    const MeshData surface =
+        Print(skin_, Projection::Plan, Rectangle({-9, end - 0.6f}, {9, end + 0.6f}), paint_, 0);
     for (const Feature& f : features) {
-      const bool grille = f.kind == Feature::Kind::Panel && f.finish == Finish::Black && f.size.y > 0.12f && f.at.y > cab_.bumper.top;
-      if (grille && f.size.x > 0.1f) m_.Add(Print(surface, from, f.Corners(1), palette::kBlackPlastic, kLayer));
-      if (f.kind == Feature::Kind::Plate && f.at.y > cab_.bumper.top) m_.Add(Print(surface, from, f.Corners(1), palette::kSignWhite, kLayer));
+      const bool grille = f.kind == Feature::Kind::Panel && f.finish == Finish::Black &&
+                          f.size.y > 0.12f && f.at.y > cab_.bumper.top;
+      if (grille && f.size.x > 0.1f)
+        m_.Add(Print(surface, from, f.Corners(1), palette::kBlackPlastic, kLayer));
+      if (f.kind == Feature::Kind::Plate && f.at.y > cab_.bumper.top)
+        m_.Add(Print(surface, from, f.Corners(1), palette::kSignWhite, kLayer));
       for (float side : {-1.0f, 1.0f}) {
         const std::optional<Lamp> lamp = f.LampOn(side);
         if (!lamp || lamp == Lamp::Extra || lamp == Lamp::Reverse) continue;
@@ -111,17 +129,24 @@ class TrafficBuilder {
   void AddSheetedLoad(const Bounds& load) {
     const float rail = load.min.y + 0.7f, ridge = load.max.y + 0.1f, x = load.max.x + 0.02f;
     m_.Paint(design_.bed).Span(load.min, {load.max.x, rail, load.max.z});
-    m_.Paint(paint_).Span(load.min + Vec3(-kLayer, 0.25f, -kLayer), {load.max.x + kLayer, rail - 0.3f, load.max.z - 0.1f});
-    m_.Paint(0x2F62A8).ExtrudeZ({{-x, rail}, {0.15f - x, ridge - 0.25f}, {0, ridge}, {x - 0.15f, ridge - 0.25f}, {x, rail}}, load.min.z - 0.02f, load.max.z, 0.1f);
+    m_.Paint(paint_).Span(load.min + Vec3(-kLayer, 0.25f, -kLayer),
+                          {load.max.x + kLayer, rail - 0.3f, load.max.z - 0.1f});
+    m_.Paint(0x2F62A8).ExtrudeZ(
+        {{-x, rail}, {0.15f - x, ridge - 0.25f}, {0, ridge}, {x - 0.15f, ridge - 0.25f}, {x, rail}},
+        load.min.z - 0.02f, load.max.z, 0.1f);
   }
 
   void AddBox(const Bounds& load) {
     const float top = load.max.y + 0.6f;
     m_.Paint(0xD9DCDF).Span(load.min, {load.max.x, top, load.max.z});
-    m_.Paint(design_.colors[1]).Span(load.min + Vec3(-kLayer, 0.3f, 0.1f), {load.max.x + kLayer, load.min.y + 0.7f, load.max.z - 0.1f});
+    m_.Paint(design_.colors[1])
+        .Span(load.min + Vec3(-kLayer, 0.3f, 0.1f),
+              {load.max.x + kLayer, load.min.y + 0.7f, load.max.z - 0.1f});
     for (float across : {-0.97f, -0.3f, 0.0f, 0.3f, 0.97f}) {
       const float x = load.max.x * across;
-      m_.Paint(palette::kSteel).Polygon(AtZ(Rectangle({x - 0.025f, load.min.y}, {x + 0.025f, top}), load.min.z - kLayer), -kForward);
+      m_.Paint(palette::kSteel)
+          .Polygon(AtZ(Rectangle({x - 0.025f, load.min.y}, {x + 0.025f, top}), load.min.z - kLayer),
+                   -kForward);
     }
   }
 
@@ -129,17 +154,21 @@ class TrafficBuilder {
     const float half = cab_.Half() + 0.08f, top = design_.FrameTop(), floor = top + 0.15f;
     const float back = design_.tail, front = cab_.Back() - 0.1f;
     m_.Paint(palette::kUnderside).Span({-0.5f, top * 0.5f, back + 0.1f}, {0.5f, floor, cab_.front});
-    m_.Paint(palette::kSteel).Span({0.15f - half, top * 0.45f, front - 1.2f}, {half - 0.15f, top - 0.05f, front - 0.25f});
+    m_.Paint(palette::kSteel)
+        .Span({0.15f - half, top * 0.45f, front - 1.2f},
+              {half - 0.15f, top - 0.05f, front - 0.25f});
     const Bounds load{{-half, floor, back}, {half, cab_.roof, front}};
     if (design_.body == Bodywork::Timber || design_.body == Bodywork::Grain) {
       AddSheetedLoad(load);
     } else if (design_.body != Bodywork::FifthWheel) {
       AddBox(load);
     }
-    m_.Paint(palette::kBlackPlastic).Span({-half, top - 0.24f, back + 0.02f}, {half, top + 0.04f, back + 0.1f});
+    m_.Paint(palette::kBlackPlastic)
+        .Span({-half, top - 0.24f, back + 0.02f}, {half, top + 0.04f, back + 0.1f});
     for (float side : {-1.0f, 1.0f}) {
       const auto lens = [&](float from, float to) {
-        const Outline shape = Rectangle({side * (half - from), top - 0.18f}, {side * (half - to), top - 0.02f});
+        const Outline shape =
+            Rectangle({side * (half - from), top - 0.18f}, {side * (half - to), top - 0.02f});
         return MeshBuilder().Polygon(AtZ(shape, back), -kForward).Take();
       };
       AddLamp(Lamp::Tail, lens(0.2f, 0.5f));
@@ -157,6 +186,8 @@ class TrafficBuilder {
 
 }  // namespace
 
-TrafficModel BuildTrafficModel(const VehicleDesign& design, Color paint) { return TrafficBuilder(design, paint).Build(); }
+TrafficModel BuildTrafficModel(const VehicleDesign& design, Color paint) {
+  return TrafficBuilder(design, paint).Build();
+}
 
 }  // namespace boleia

@@ -54,8 +54,8 @@ void AddColliders(Assembly& a) {
       {{-half, low, cab.front - 0.3f}, {half, cab.belt - cab.bonnet.drop, model.mounts.bumper.z}}};
   if (design.tail < cab.Back()) {
     const float top = design.body == Bodywork::FifthWheel ? design.FrameTop() - 0.1f
-                      : design.HasFrame()             ? model.mounts.cargo.min.y + 0.55f
-                                                      : cab.belt;
+                      : design.HasFrame()                 ? model.mounts.cargo.min.y + 0.55f
+                                                          : cab.belt;
     model.colliders.push_back({{-half, low, design.tail}, {half, top, cab.Back()}});
   }
   const Axle& rear = model.axles.back();

@@ -42,12 +42,6 @@ std::string OneDecimal(float value) {
   return fmt::format("{},{}", tenths / 10, tenths % 10);
 }
 
-// What the wheels deliver at the end of first gear, to the nearest ten.
-float Horsepower(float wheelTorque, int drivenWheels, float wheelRadius) {
-  constexpr float kSpeed = 30 / kKmhPerMps, kWattsPerHorse = 735.5f;
-  return std::round(wheelTorque * drivenWheels / wheelRadius * kSpeed / kWattsPerHorse / 10) * 10;
-}
-
 }  // namespace
 
 const std::vector<FleetVehicle>& LoadFleet(Engine& engine) {
@@ -61,12 +55,13 @@ std::vector<DataSheetRow> DataSheet(Engine& engine, const FleetVehicle& vehicle)
   const float torque = Tuned(tuning, "_vehicleTorque", "engineTorque") * mass;
   const int driven = 2 * static_cast<int>(design.driven.size());
   return {{"Tração", fmt::format("{}x{}", 2 * design.axles.size(), driven)},
-          {"Potência", fmt::format("{} cv", Horsepower(torque, driven, design.wheel.radius))},
+          {"Força", fmt::format("{:.0f} kN", torque * driven / design.wheel.radius / 1000)},
           {"Peso", OneDecimal(mass / 1000) + " t"},
           {"Marchas", fmt::format("{}", Tuned(tuning, "_vehicleTorque", "numberOfGears"))},
           {"Velocidade máxima",
            fmt::format("{} km/h", Tuned(tuning, "_vehicleTorque", "maxVelocityKMh"))},
-          {"Consumo máximo", OneDecimal(Tuned(tuning, "_fuel", "consumption") * kFuelPeriodsAMinute) + " L/min"}};
+          {"Consumo máximo",
+           OneDecimal(Tuned(tuning, "_fuel", "consumption") * kFuelPeriodsAMinute) + " L/min"}};
 }
 
 }  // namespace boleia
