@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "vehicle/settings/drivetrain_settings.h"
 #include "vehicle/settings/ground_settings.h"
 #include "vehicle/settings/handling_settings.h"
+#include "vehicle/settings/light_settings.h"
 #include "vehicle/settings/sound_settings.h"
+#include "vehicle/settings/speedometer_settings.h"
+#include "vehicle/settings/trace_settings.h"
 #include "vehicle/settings/wheel_settings.h"
 
 namespace boleia {
@@ -21,6 +25,7 @@ namespace boleia {
 class RigidBody;
 class Terrain;
 class ZorvSceneController;
+enum class Shader;
 
 // Belongs on the vehicle's root, beside its RigidBody.
 class ZorvVehicleController : public Component {
@@ -46,7 +51,15 @@ class ZorvVehicleController : public Component {
   FuelAdjustmentClass _fuel;
   VehicleDamageClass _damage;
   VehicleWheelsClass _wheels;
+  VehicleLightsClass _lights;
   VehicleSoundsClass _sounds;
+  VehicleGroundSoundsClass _groundSounds;
+  SpeedometerAndOthersClass _speedometer;
+  VehicleParticlesClass _particles;
+  Template wheelDustParticle;  // makes a wheel's ParticleSystem; without it there is no dust
+  std::vector<DustParticleClass> _groundParticles;
+  VehicleSkidMarksClass _skidMarks;
+  std::optional<Shader> skidMarksShader;  // without it there are no marks
   GroundDetectionMode _groundDetection = GroundDetectionMode::All;
   Ref<Terrain> activeTerrain_optional;  // the scene's, if left empty
   GroundFrictionClass _groundFriction;
