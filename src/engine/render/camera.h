@@ -11,6 +11,9 @@ namespace boleia {
 
 class RenderTexture;
 
+// Seen only by a camera that asks for it.
+inline constexpr int kMinimapLayer = 8;
+
 // In shares of the target, from its bottom left.
 struct Viewport {
   Vec2 origin{0};
@@ -29,7 +32,7 @@ class Camera : public Component {
   bool orthographic = false;    // such a camera sees no fog
   float orthographicSize = 5;   // half the height of the view, metres
   std::optional<float> aspect;  // otherwise that of the viewport
-  LayerMask layers = kAllLayers;
+  LayerMask layers = ~LayerBit(kMinimapLayer);
   Viewport viewport;
   float depth = 0;  // higher is drawn later; those with a target come before those without
   Clear clear = Clear::Sky;
