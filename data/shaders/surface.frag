@@ -98,6 +98,9 @@ void main() {
 #if SHINY
   vec3 away = normalize(vPosition);
   reflected = reflect(away, normal);
+#if WATER
+  reflected.y = abs(reflected.y);  // ripples show the sky, never the ground
+#endif
 #endif
 #if LAMPS > 0
   vec3 light = vec3(0.0);

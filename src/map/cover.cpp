@@ -49,7 +49,8 @@ class Planter {
     }
     const float clearance = std::min(land_.roadDistance.At(x, z), land_.plotDistance.At(x, z));
     const float cut = relief_.height.Sample(point) - height;
-    if (cut > 0.7f && clearance > 3 && Slope(land_.height, x, z) > 0.2f + 0.12f * ragged) {
+    if (cut > 0.7f && clearance > 3 &&
+        Slope(land_.height, x, z) > 0.14f + 0.24f * Noise(point / 14.0f, relief_.seed)) {
       return Cover::Earth;
     }
     return Growth(point, ragged, clearance < kCropMargin, water);
@@ -68,7 +69,7 @@ class Planter {
       return dry ? Cover::DryGrass : Cover::Forest;
     }
     const Cover cover = region.covers[static_cast<size_t>(field.lot * 997) % region.covers.size()];
-    if (cover == Cover::Forest) return field.edge > 30 * ragged - 10 ? cover : grass;
+    if (cover == Cover::Forest) return field.edge > 50 * ragged - 28 ? cover : grass;
     return Steepness(field.centre) > kSteepestField ? grass : cover;
   }
 

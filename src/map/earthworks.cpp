@@ -7,7 +7,7 @@ namespace {
 constexpr float kLevelMargin = 5;  // beside a road; more than a cell, so no slope reaches under it
 constexpr float kBankSlope = 0.75f;
 constexpr float kRailwayHalfWidth = 3, kRailwayBed = 0.25f;
-constexpr float kBasinDepth = -4;
+constexpr float kBasinDepth = -4, kUnderDeck = 0.6f;
 
 // What the works near a point of the grid ask of it.
 struct Demand {
@@ -56,10 +56,14 @@ class Earthworks {
   void AddRoad(const Road& road) {
     constexpr size_t kStride = 3;
     const std::vector<Vec3>& points = road.centre.Points();
+    // The end of a bank is level, so it must dip to stay under a deck that slopes.
+    const auto bed = [&](size_t i) {
+      return points[i] - kUp * (road.BridgeAt(road.centre.Along(i)) ? kUnderDeck : 0);
+    };
     for (size_t i = 0; i + 1 < points.size(); i += kStride) {
       const size_t end = std::min(i + kStride, points.size() - 1);
       const float along = road.centre.Along(i);
-      AddStrip(points[i], points[end], road.HalfWidthAt(along) + road.profile.pavement,
+      AddStrip(bed(i), bed(end), road.HalfWidthAt(along) + road.profile.pavement,
                !road.BridgeAt(along) || !road.BridgeAt(road.centre.Along(end)));
     }
   }
@@ -127,6 +131,10 @@ void ShapeLand(Survey& survey) {
   land.height = {Land::kStep, 0};
   land.roadDistance = land.plotDistance = {Land::kStep, Land::kFar};
   land.waterDistance = survey.relief.waterDistance;
+
+  // Yards lie in the open rather than in pits, and a train is seen before it reaches the crossing.
+  for (const Site& site : map.sites) survey.relief.Level(site.plot, 110);
+  survey.relief.Level({map.levelCrossing.pose, Vec2(120)}, 230);
 
   Earthworks works(land);
   for (const Road& road : map.roads) works.AddRoad(road);

@@ -9,7 +9,7 @@ using Arm = Junction::Arm;
 constexpr float kLeastSetback = 8, kShortestRoad = 10, kDrivewayLength = 6;
 constexpr float kSharpestCorner = 55, kNoCorner = 160;  // degrees between arms
 // Corners are flatter than a circle, to leave room for a trailer that cuts in.
-constexpr float kInnerPull = 0.42f, kOuterPull = 0.66f;
+constexpr float kInnerPull = 0.38f, kOuterPull = 0.66f;
 
 float ArmYaw(const Arm& arm) { return YawOf(Raised(arm.outward, 0)); }
 float AngleBetween(const Arm& arm, const Arm& next) {
@@ -38,7 +38,7 @@ void GatherArms(Map& map) {
 float Setback(const Road& road, const Road& other, float degrees) {
   if (degrees > kNoCorner) return kLeastSetback;
   const bool slow = road.kind > RoadKind::Country && other.kind > RoadKind::Country;
-  const float radius = slow ? 13 : 16, angle = Radians(degrees);
+  const float radius = slow ? 14 : 17, angle = Radians(degrees);
   const float edgesMeet =
       (other.profile.HalfWidth() + road.profile.HalfWidth() * std::cos(angle)) / std::sin(angle);
   return std::max(kLeastSetback, edgesMeet + radius / std::tan(angle / 2));
@@ -78,7 +78,7 @@ void RoundCorners(Junction& junction, const std::vector<Road>& roads) {
     const bool even = roads[arm.road].kind == roads[next.road].kind;
     arm.corner =
         Bend(edge(arm, 1), -arm.outward, edge(next, -1), next.outward,
-             angle < 180 ? kInnerPull : kOuterPull, even && std::abs(angle - 180) < 1 ? 1 : 6);
+             angle < 180 ? kInnerPull : kOuterPull, even && std::abs(angle - 180) < 1 ? 1 : 10);
   }
 }
 

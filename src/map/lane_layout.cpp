@@ -8,8 +8,8 @@ using Arm = Junction::Arm;
 
 constexpr float kTurnDegrees = 35;
 // A right turn goes deep into the junction, so that a trailer clears the kerb.
-constexpr float kRightPull = 0.68f, kPull = 0.56f;
-constexpr int kBendSegments = 14;
+constexpr float kRightPull = 0.72f, kPull = 0.56f;
+constexpr int kBendSegments = 24;
 
 Vec2 StartDirection(const Lane& lane) { return Normalized(Flat(lane.path.DirectionAt(0))); }
 Vec2 EndDirection(const Lane& lane) {

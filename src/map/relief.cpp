@@ -70,17 +70,18 @@ Relief::Relief(const Data& landFile)
     const float rough = 0.55f + 0.9f * FractalNoise(point / 210.0f, 3, seed + 1);
     const float edge = std::max(std::abs(point.x), std::abs(point.y));
     const float ridges = rim * SmoothStep(Land::kLimit - 90, Grid<float>::kHalfExtent + 60, edge);
+    const float knolls = rolling * 0.3f * SmoothStep(0.45f, 1, Noise(point / 150.0f, seed + 3));
     return ShoreHeight(water) +
            SmoothStep(20, 520, water) * rolling * FractalNoise(point / 560.0f, 3, seed + 2) +
-           SmoothStep(5, 190, water) * rough * (PeakHeight(peaks, point) + ridges);
+           SmoothStep(5, 190, water) * (rough * (PeakHeight(peaks, point) + ridges) + knolls);
   });
 }
 
-void Relief::Level(const Plot& plot) {
-  constexpr float kLevelTo = 20, kReach = 240;
-  height.ForEachNear(Flat(plot.pose.position), Length(plot.size) / 2 + kReach, [&](int x, int z) {
+void Relief::Level(const Plot& plot, float reach) {
+  constexpr float kLevelTo = 20;
+  height.ForEachNear(Flat(plot.pose.position), Length(plot.size) / 2 + reach, [&](int x, int z) {
     const Vec2 point = height.Position(x, z);
-    const float share = SmoothStep(kReach, kLevelTo, plot.DistanceTo(point)) *
+    const float share = SmoothStep(reach, kLevelTo, plot.DistanceTo(point)) *
                         SmoothStep(5, 70, waterDistance.Sample(point));
     height.At(x, z) = Lerp(height.At(x, z), plot.pose.position.y - Land::kRoadBed, share);
   });

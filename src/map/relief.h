@@ -16,7 +16,7 @@ struct Relief {
   explicit Relief(const Data& landFile);
 
   // Eases the land round a plot to the plot's height.
-  void Level(const Plot& plot);
+  void Level(const Plot& plot, float reach);
 };
 
 }  // namespace boleia

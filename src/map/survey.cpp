@@ -6,6 +6,7 @@ namespace boleia {
 namespace {
 
 constexpr float kBlock = 110;      // from street to street
+constexpr float kTownPlain = 240;  // how far round a town the land eases to its level
 constexpr float kBendReach = 170;  // the most that a bend takes of the straights at its ends
 
 Vec2 BlocksOf(const Town& town) { return glm::round(town.area.size / kBlock); }
@@ -122,7 +123,7 @@ void LayTowns(Survey& survey, const Data& towns) {
     street.town = std::ssize(survey.map.towns) - 1;
     LayBlocks(town, street.profile, entry["square"]);
     LayStreets(survey, street.town, street, entry);
-    survey.relief.Level(town.area);
+    survey.relief.Level(town.area, kTownPlain);
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr float kHalfExtent = Grid<float>::kHalfExtent;
 constexpr int kWaterLayer = 4;
 constexpr float kOpenSea = 9000;
-constexpr Color kShallows = Color::Hex(0x6CC4B4), kDeeps = palette::kSea * 0.88f;
+constexpr Color kShallows = Color::Hex(0x58AE9E), kDeeps = palette::kSea * 0.8f;
 
 // The square ring round the land, from its north-west corner clockwise; `t` is 0..4.
 Vec2 RoundTheEdge(float t) {

@@ -8,6 +8,9 @@ namespace boleia::world {
 namespace {
 
 constexpr Color kSand = Color::Hex(0xE6D3A0), kHedge = Color::Hex(0x55803C);
+constexpr Color kOchre = Color::Hex(0xB98555);
+// Level ground takes the full sun, which would bleach the palette's colours.
+constexpr float kShade = 0.9f;
 
 Color Grass(Vec2 point, float dryness) {
   const float patches = FractalNoise(point / 70.0f, 3, 3);
@@ -26,31 +29,42 @@ Color Meadow(Vec2 point, const Field& field, float dryness) {
   return color * Lerp(0.88f, 1, SmoothStep(0, 5, field.edge));
 }
 
-Color ColorOf(Cover cover, Vec2 point, float height) {
+Color TownGround(const Map& map, Vec2 point) {
+  const bool dry = std::ranges::any_of(map.towns, [&](const Town& town) {
+    return town.style == TownStyle::Sertao && town.area.DistanceTo(point) < Land::kFar;
+  });
+  const float trodden = SmoothStep(dry ? 0.1f : 0.6f, 0.95f, Noise(point / 9.0f, 6));
+  return dry ? Lerp(Grass(point, 1), kOchre, trodden)
+             : Lerp(Grass(point, 0.3f), kGravel, 0.6f * trodden);
+}
+
+Color ColorOf(const Map& map, Cover cover, Vec2 point, float height) {
   const Field field = FieldAt(point);
   switch (cover) {
     case Cover::Pasture:
       return Meadow(point, field, 0.2f);
     case Cover::DryGrass:
-      return Lerp(Meadow(point, field, 1), Color::Hex(0xC69A5A),
-                  SmoothStep(0.45f, 0.8f, FractalNoise(point / 45.0f, 2, 4)));
+      return Lerp(Meadow(point, field, 1), Color::Hex(0xC49A62),
+                  SmoothStep(0.25f, 0.7f, FractalNoise(point / 35.0f, 2, 4)));
     case Cover::Forest:
       return Lerp(palette::kForest, kHedge, 0.9f * Noise(point / 11.0f, 5) * Noise(point / 90.0f));
     case Cover::Cane:
-      return Crop(Color::Hex(0x8DB548), field, point);
+      return Crop(Color::Hex(0x86A648), field, point);
     case Cover::Soy:
       return Crop(
-          Lerp(Color::Hex(0x5C9E42), Color::Hex(0xD2B54A), SmoothStep(0.55f, 0.7f, field.lot)),
+          Lerp(Color::Hex(0x5F8F44), Color::Hex(0xC2A850), SmoothStep(0.55f, 0.7f, field.lot)),
           field, point);
     case Cover::Coffee:
       return Crop(Color::Hex(0x5F6A34), field, point);
     case Cover::Ploughed:
-      return Crop(Color::Hex(0xA35B38), field, point);
+      return Crop(Color::Hex(0x8F5A3E), field, point);
     case Cover::Earth:
       // Cuttings show the soil's layers.
-      return palette::kRedEarth * (0.88f + 0.26f * Noise(Vec3(point / 50.0f, height / 1.6f)));
+      return Lerp(palette::kRedEarth * 0.8f, kOchre,
+                  SmoothStep(0.3f, 1, Noise(Vec3(point / 60.0f, height / 1.4f)))) *
+             (0.85f + 0.25f * Noise(point / 5.0f));
     case Cover::Town:
-      return Lerp(Grass(point, 0.3f), kGravel, SmoothStep(0.55f, 0.95f, Noise(point / 14.0f, 6)));
+      return TownGround(map, point);
     case Cover::Sand:
     case Cover::Water:
       break;
@@ -93,7 +107,7 @@ void PaintWorks(Picture& land, const Map& map) {
 Picture PaintLand(const Map& map) {
   Grid<Rgba> corners(Land::kStep, {});
   corners.Fill([&](Vec2 point, int x, int z) {
-    return ColorOf(map.land.cover.At(x, z), point, map.land.height.At(x, z));
+    return ColorOf(map, map.land.cover.At(x, z), point, map.land.height.At(x, z)) * kShade;
   });
   // The mean of a cell's corners softens the steps between covers.
   Picture land(corners.side - 1, corners.side - 1);

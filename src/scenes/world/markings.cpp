@@ -127,9 +127,19 @@ void PaintJunction(Works& works, const Junction& junction, const std::vector<Roa
   }
 }
 
-// Arrows that show the way round.
+// The joints of the slabs, and arrows that show the way round.
 void PaintYard(Works& works, const Site& site) {
   MeshBuilder& to = works.At(Layer::Detail, site.yard.pose.position);
+  constexpr int kSlabs = 6;
+  for (int i = 1; i < kSlabs; ++i) {
+    for (float turn : {0, 90}) {
+      const auto at = to.At(site.yard.pose * Pose{kUp * kLift / 2.0f, Euler(0, turn, 0)});
+      const float half = site.yard.size.x / 2, x = Lerp(-half, half, 1.0f * i / kSlabs);
+      to.Paint(kYardConcrete * 0.72f)
+          .Quad({x - 0.05f, 0, -half}, {x - 0.05f, 0, half}, {x + 0.05f, 0, half},
+                {x + 0.05f, 0, -half});
+    }
+  }
   to.Paint(Lerp(kYardConcrete, kWhitePaint, 0.7f));
   for (float turn : {0, 90, 180}) {
     const auto at = to.At(site.SpawnFacing(YawOf(site.entrance.rotation * kForward) + turn));

@@ -33,6 +33,18 @@ void AddTrack(Works& works, const Sections& sections) {
   }
 }
 
+// Concrete panels carry the road over the rails.
+void AddCrossing(Works& works, const Map& map, const Ribbon& ribbon) {
+  constexpr float kTop = 0.005f, kEdge = 2.2f, kGroove = 0.12f, kRail = kGauge / 2;
+  const float along = map.railway.NearestTo(Flat(map.levelCrossing.pose.position)).along;
+  const float half = map.roads[map.levelCrossing.road].profile.HalfWidth();
+  const Sections sections = ribbon.Between({along - half, along + half});
+  for (Vec2 panel : {Vec2(-kEdge, -kRail), Vec2(-kRail, kRail), Vec2(kRail, kEdge)}) {
+    AddBetween(works.At(Layer::Detail, Middle(sections)), sections, {panel[0] + kGroove, kTop},
+               {panel[1] - kGroove, kTop}, kYardConcrete);
+  }
+}
+
 // The pose faces into the hill. The gallery reaches back far enough to be buried in the slope.
 void AddTunnel(Works& works, const Pose& mouth) {
   constexpr float kGallery = 45;
@@ -59,6 +71,7 @@ void LayRailway(Works& works, const Map& map) {
     AddBetween(works.At(Layer::Detail, Middle(sleeper)), sleeper, {-1.3f, kBallastTop + 0.03f},
                {1.3f, kBallastTop + 0.03f}, kSleeper);
   }
+  AddCrossing(works, map, ribbon);
   AddTunnel(works, map.railway.PoseAt(length));
   AddTunnel(works, map.railway.PoseAt(0) * Pose{{}, Euler(0, 180, 0)});
 }

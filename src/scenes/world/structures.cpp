@@ -40,15 +40,18 @@ void AddGuardRail(Works& works, const Road& road, const Ribbon& ribbon, Span spa
   };
   const auto beam = [&](Span part, float firstSunk, float lastSunk) {
     const Sections sections = ribbon.Between(part);
-    std::vector<Vec3> low = Beside(road, sections, side, kRailOut - 0.08f), high;
-    for (size_t i = 0; i < low.size(); ++i) {
+    const std::vector<Vec3> line = Beside(road, sections, side, kRailOut - 0.08f);
+    std::vector<Rib> ribs;
+    for (size_t i = 0; i < line.size(); ++i) {
       const float t = InverseLerp(part.from, part.to, sections[i].along);
-      low[i].y += 0.45f - 0.8f * Lerp(firstSunk, lastSunk, t);
-      high.push_back(low[i] + kUp * 0.32f + sections[i].right * (side * 0.06f));
+      const Vec3 low = line[i] + kUp * (0.45f - 0.8f * Lerp(firstSunk, lastSunk, t));
+      ribs.push_back({low, low + kUp * 0.32f, palette::kSteel * 0.8f, palette::kSteel * 1.35f});
     }
+    // Both faces are lit as if they looked up, so that a rail shows in the shade too.
     MeshBuilder& to = works.At(Layer::Structure, Middle(sections));
-    const MeshBuilder::Mark mark = to.Here();
-    to.Paint(palette::kSteel * 1.35f).Surface({low, high}).TwoSided(mark);
+    AddStrip(to, ribs);
+    std::ranges::reverse(ribs);
+    AddStrip(to, ribs);
   };
   beam({span.from, span.from + kRailEnd}, 1, 0);
   beam({span.to - kRailEnd, span.to}, 0, 1);
@@ -60,7 +63,7 @@ void AddGuardRail(Works& works, const Road& road, const Ribbon& ribbon, Span spa
   for (float along = upright.from; along <= upright.to; along += kPostSpacing) {
     const Vec3 post = foot(along) + ribbon.At(along).right * (side * 0.06f);
     works.At(Layer::Detail, post)
-        .Paint(palette::kSteel)
+        .Paint(palette::kSteel * 1.3f)
         .Cylinder(post - kUp * 0.3f, post + kUp * 0.7f, 0.08f, 3, MeshBuilder::Ends::Open);
   }
 }

@@ -1,4 +1,6 @@
 // What is driven on: roads, junctions and yards, with their kerbs, pavements and verges.
+#include <ranges>
+
 #include "art/kit/noise.h"
 #include "scenes/world/colors.h"
 #include "scenes/world/pieces.h"
@@ -32,6 +34,14 @@ Sections EdgeOf(const Road& road, Sections sections, float side) {
   return sections;
 }
 
+// Wheels carry earth out of a dirt road's mouth and on to the vertices from `first`.
+void Soil(MeshData& mesh, size_t first, Vec3 mouth) {
+  for (Vertex& vertex : mesh.vertices | std::views::drop(first)) {
+    vertex.color =
+        Lerp(vertex.color.ToColor(), kDirt, SmoothStep(16, 6, Distance(vertex.position, mouth)));
+  }
+}
+
 class Paver {
  public:
   Paver(Works& works, const Map& map, const Picture& colors)
@@ -58,6 +68,9 @@ class Paver {
     for (const Junction::Arm& arm : junction.arms) {
       for (Vec3 point : arm.corner)
         to.mesh.vertices.push_back({point, kUp, {}, Worn(color, point)});
+    }
+    for (const Junction::Arm& arm : junction.arms) {
+      if (!map_.roads[arm.road].paved) Soil(to.mesh, first, arm.mouth);
     }
     const auto rim = static_cast<uint32_t>(to.mesh.vertices.size()) - first - 1;
     for (uint32_t i = 1; i <= rim; ++i) {
