@@ -41,7 +41,8 @@ void main() {
   float aboveHaze = Ramp(0.0, 0.09, height);
 
   // Red thins out first, which passes through turquoise on the way up.
-  vec3 color = mix(uFog.rgb, uZenith.rgb, height * vec3(1.2, 1.32, 1.25) / (height + vec3(0.2, 0.32, 0.25)));
+  float rise = height * height / (height + 0.07);
+  vec3 color = mix(uFog.rgb, uZenith.rgb, rise * vec3(1.2, 1.32, 1.25) / (rise + vec3(0.16, 0.27, 0.21)));
   float halo = uShows.x * aboveHaze / (1.0 + apart * 14.0);
   color = mix(color, vec3(1.0, 0.95, 0.8), halo * 0.62);
   color += vec3(1.0, 0.9, 0.66) * (uShows.x * 1.6 / (1.0 + apart * apart * 3e6 + apart * 700.0));
@@ -62,5 +63,7 @@ void main() {
   color = mix(color, uCloudLight.rgb, Ramp(0.5, 1.0, here.g) * 0.2 * aboveHaze);
   color = mix(color, mix(uFog.rgb, cloud, Ramp(-0.2, 0.25, height)), opacity);
 #endif
-  oColor = vec4(color, 1.0);
+  // Thick fog climbs the sky, or the hills that it hides would stand out against it.
+  float depth = uFog.a * 16.0 / (height + 0.001);
+  oColor = vec4(mix(uFog.rgb, color, 1.0 / (1.0 + depth * depth)), 1.0);
 }

@@ -104,7 +104,7 @@ void Graphics::DrawScene() {
     camera->target ? DrawCamera(*camera) : back.painter.Draw(*camera, view);
   }
   drawing_ = false;
-  back.screen.EndView(engine_.screen);
+  back.screen.EndView(engine_.screen, quality.smoothEdges);
 }
 
 void Graphics::DrawCamera(Camera& camera) {

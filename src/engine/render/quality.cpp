@@ -21,6 +21,7 @@ void ReadLevel(const Data& data, Quality& level) {
   if (data.Has("viewScale")) level.viewScale = data["viewScale"].Within(0.1f, 1);
   data.Read("smallestShown", level.smallestShown);
   data.Read("fineDetail", level.fineDetail);
+  data.Read("smoothEdges", level.smoothEdges);
   data.Read("blendMipmaps", level.blendMipmaps);
 }
 

@@ -24,6 +24,7 @@ struct Quality {
   float smallestShown = 0;   // things under this share of the view's height are left out
   float viewScale = 1;       // the 3D view is drawn at no more than this share of the screen's size
   bool fineDetail = true;    // clouds, and the ground's texture
+  bool smoothEdges = false;  // a cheap filter, where there is no multisampling
   bool blendMipmaps = false;
 
   bool operator==(const Quality&) const = default;

@@ -1,5 +1,7 @@
 #include "engine/render/screen.h"
 
+#include "engine/render/gl/uniform.h"
+
 namespace boleia {
 
 Surface Screen::Fit(std::optional<GlTarget>& target, const GlTarget::Layout& layout) {
@@ -22,19 +24,36 @@ Surface Screen::BeginView(Size size, int samples) {
   return Fit(multisampled_, {.size = size, .samples = samples});
 }
 
-void Screen::EndView(Size screenSize) {
+void Screen::Copy(const GlTarget& from, Surface to) {
+  BindFramebuffer(to.framebuffer, to.size);
+  device_.Program("stretch").Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, from.color());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  device_.DrawCover();
+}
+
+void Screen::SmoothEdges() {
+  const Vec2 size = view_->layout.size;
+  Copy(*view_, Fit(smoothed_, {.size = size, .format = view_->layout.format, .depth = false}));
+  const GlProgram& program = device_.Program("edges");
+  program.Use();
+  SetUniform(program.Uniform("uSize"), Vec4(1.0f / size, size - 1.0f));
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  device_.DrawCover();
+}
+
+void Screen::EndView(Size screenSize, bool smoothEdges) {
   if (multisampled_) {
     const Size size = view_->layout.size;
     BindFramebuffer(view_->id(), size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  BindFramebuffer(Whole(screenSize).framebuffer, screenSize);
-  device_.Program("stretch").Use();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, view_->color());
-  glDisable(GL_DEPTH_TEST);
-  device_.DrawCover();
+  smoothEdges && !multisampled_ ? SmoothEdges() : smoothed_.reset();
+  Copy(smoothed_ ? *smoothed_ : *view_, Whole(screenSize));
 }
 
 }  // namespace boleia

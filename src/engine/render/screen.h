@@ -19,16 +19,19 @@ class Screen {
   Surface Whole(Size size);
   // Where to draw the 3D view. EndView then stretches it over the screen.
   Surface BeginView(Size size, int samples);
-  void EndView(Size screenSize);
+  void EndView(Size screenSize, bool smoothEdges);
 
  private:
   Surface Fit(std::optional<GlTarget>& target, const GlTarget::Layout& layout);
+  void Copy(const GlTarget& from, Surface to);
+  void SmoothEdges();
 
   GlDevice& device_;
   bool windowed_;
   std::optional<GlTarget> memory_;
   std::optional<GlTarget> multisampled_;
   std::optional<GlTarget> view_;
+  std::optional<GlTarget> smoothed_;
 };
 
 }  // namespace boleia

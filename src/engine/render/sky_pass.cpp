@@ -33,6 +33,7 @@ const GlProgram& SkyPass::Begin(bool night) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
   return program;
 }
 
@@ -48,7 +49,6 @@ void SkyPass::Draw(const Sky& sky, const View& view, float seconds) {
 }
 
 void SkyPass::Rehearse() {
-  glDisable(GL_BLEND);
   for (const bool night : {false, true}) {
     Begin(night);
     device_.DrawNothing();

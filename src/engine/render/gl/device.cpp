@@ -154,8 +154,8 @@ void GlDevice::Upload(Mesh& mesh) {
 }
 
 void GlDevice::DrawCover() {
-  for (const GLenum unwanted : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
-    glDisable(unwanted);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   Draw(cover_);
 }
 

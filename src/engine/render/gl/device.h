@@ -27,7 +27,7 @@ class GlDevice {
   void Bind(const Texture& texture, int unit = 0);
   // Attributes 0 to 3 are position, normal, uv and colour.
   void Draw(Mesh& mesh);
-  // The whole viewport, unblended, at the far plane.
+  // The whole viewport, at the far plane.
   void DrawCover();
   // A triangle of no size, which makes the driver compile for the present state.
   void DrawNothing() { Draw(nothing_); }
