@@ -10,12 +10,12 @@ void AddLamps(vec3 normal, vec3 reflected, inout vec3 light, inout vec3 glint) {
     toLamp *= inversesqrt(squared);
     float reach = squared * uLamps[i].w;
     float cone = clamp(dot(toLamp, uLamps[i + 2].xyz) + uLamps[i + 2].w, 0.0, 1.0);
-    float strength = max(1.0 - reach, 0.0) / (1.0 + 7.0 * reach) * cone * cone;
+    float strength = max(1.0 - reach, 0.0) / (1.0 + 4.0 * reach) * cone * cone;
     // Wrapped, so that headlamps light the road that they only graze.
-    light += uLamps[i + 1].rgb * (strength * clamp(dot(normal, toLamp) + 0.4, 0.0, 1.0));
+    light += uLamps[i + 1].rgb * (strength * clamp(dot(normal, toLamp) + 0.55, 0.0, 1.0));
 #if SHINY
     glint += uLamps[i + 1].rgb * (strength * Highlight(dot(reflected, toLamp)));
 #endif
   }
-  light /= 1.0 + 0.4 * light;
+  light /= 1.0 + 0.35 * light;
 }

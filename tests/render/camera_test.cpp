@@ -42,6 +42,17 @@ TEST_F(Cameras, AnInsetKeepsToItsViewportWhateverTheViewsSize) {
   }
 }
 
+TEST_F(Cameras, SlantedEdgesAreSoftenedOnlyWhenAsked) {
+  AddSquare({0, 0, 5}, 4, {}).object().Rotate({0, 0, 20});
+  for (const auto& [smooth, samples] : {std::pair(false, 0), {true, 0}, {false, 4}}) {
+    graphics.quality.smoothEdges = smooth;
+    graphics.quality.antialiasing = samples;
+    Shoot();
+    const auto grey = std::ranges::count_if(shot.pixels, [](Rgba p) { return p.g % 255 != 0; });
+    EXPECT_EQ(grey > 50, smooth || samples > 0) << grey;
+  }
+}
+
 TEST_F(Cameras, ATargetShowsTheSameFrameUpright) {
   AddSquare({100, 2, 5}, 4, {.color = kRed});
   Camera& map = AddCamera();

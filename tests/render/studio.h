@@ -34,6 +34,7 @@ struct Studio : testing::Test {
   Picture shot;
 
   Studio() {
+    graphics.quality.smoothEdges = false;
     graphics.environment = {.fog = {.enabled = false},
                             .ambient = kWhite,
                             .ambientFromSky = kWhite,

@@ -56,6 +56,15 @@ void DrawQueue::KeepShadowCasters() {
   });
 }
 
+void DrawQueue::DropLostIn(const Fog& fog) {
+  constexpr float kLost = 4.6f;  // a hundredth shows through
+  if (!fog.enabled || view_.camera.orthographic) return;
+  std::erase_if(items_, [&](const DrawItem& item) {
+    const Material* material = item.renderer->material.get();
+    return material && item.distance * fog.density * material->fogScale > kLost;
+  });
+}
+
 void DrawQueue::Prepare() {
   for (DrawItem& item : items_) {
     Renderer& renderer = *item.renderer;

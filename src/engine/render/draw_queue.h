@@ -11,6 +11,7 @@ namespace boleia {
 class Mesh;
 class Renderer;
 class RenderWorld;
+struct Fog;
 struct Material;
 
 struct DrawItem {
@@ -33,6 +34,7 @@ class DrawQueue {
   // Tells the renderers that they are seen. Their listeners may draw other views meanwhile.
   void Announce(Camera& camera, int64_t frame);
   void KeepShadowCasters();
+  void DropLostIn(const Fog& fog);
   // Fetches the shapes and sorts them: the opaque from near to far, then the rest from far to near.
   void Prepare();
 

@@ -71,9 +71,9 @@ Picture Paint(int size, auto colorAt) {
 
 Picture MottlePicture() {
   constexpr int kSize = 512;
-  const Field shade(kSize, 1, {8, 256, 1.1f}), dryness(kSize, 2, {4, 32, 0.8f});
+  const Field shade(kSize, 1, {8, 256, 1.3f}), dryness(kSize, 2, {4, 32, 0.8f});
   return Paint(kSize, [&](int x, int y) {
-    const float grey = 0.5f + shade.At(x, y) * 0.036f, dry = dryness.At(x, y) * 0.035f;
+    const float grey = 0.5f + shade.At(x, y) * 0.018f, dry = dryness.At(x, y) * 0.022f;
     return Color{grey + dry, grey + dry * 0.3f, grey - dry * 0.2f};
   });
 }

@@ -56,6 +56,7 @@ void Painter::Draw(Camera& camera, Surface surface) {
   RenderWorld& world = graphics_.world();
   const View view(camera, graphics_.quality);
   DrawQueue queue(world, view, view.frustum);
+  if (camera.clear == Camera::Clear::Sky) queue.DropLostIn(graphics_.environment.fog);
   queue.Announce(camera, world.frame);
 
   Lighting lighting(graphics_, view);

@@ -1,6 +1,8 @@
 // The land: a collider with its layers, and tiles that grow larger and coarser with distance.
 #include "engine/physics/terrain.h"
 
+#include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -26,13 +28,14 @@ struct Tile {
   Size corner;
 
   Tile Parent() const { return {level + 1, corner - corner % kLevels[level + 1].cells}; }
-  bool Splits(Vec3 eye) const {
+  bool Splits(Vec3 eye, float detail) const {
     const Vec2 low = Vec2(corner) * Land::kStep - kHalfExtent;
     const Vec2 nearest = glm::clamp(Flat(eye), low, low + kLevels[level].cells * Land::kStep);
-    return Distance(Flat(eye), nearest) < kLevels[level].splitsAt;
+    return Distance(Flat(eye), nearest) < kLevels[level].splitsAt * detail;
   }
-  bool Shown(Vec3 eye) const {
-    return !Splits(eye) && (level + 1 == std::size(kLevels) || Parent().Splits(eye));
+  bool Shown(Vec3 eye, float detail) const {
+    return !Splits(eye, detail) &&
+           (level + 1 == std::size(kLevels) || Parent().Splits(eye, detail));
   }
 };
 
@@ -45,7 +48,8 @@ class TileRenderer : public Renderer {
 
  private:
   Shape ShapeFor(const Pose& eye) override {
-    return {tile_.Shown(eye.position) ? &mesh_ : nullptr, true};
+    const float detail = engine().graphics.quality.detailDistance;
+    return {tile_.Shown(eye.position, detail) ? &mesh_ : nullptr, true};
   }
 
   Tile tile_;
