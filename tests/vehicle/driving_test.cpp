@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "play/player.h"
 #include "scenes/proving_ground/layout.h"
+#include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
 #include "support/allocations.h"
 #include "vehicle/ai/follow_target.h"
@@ -190,6 +191,30 @@ TEST_F(Driving, ASlowHandOnTheKeysKeepsItInItsLane) {
   }
   EXPECT_GT(along, proving_ground::kCircuitLength);
   EXPECT_LT(furthestOut, 1.2f);
+}
+
+TEST_F(Driving, EachOfTheFleetStandsLevelStopsInTimeAndTakesAJunction) {
+  for (const FleetVehicle& vehicle : LoadFleet(player.engine)) {
+    SCOPED_TRACE(vehicle.kind);
+    SwitchTo(vehicle.kind);
+    Start("Straight");
+    player.Wait(1);
+    EXPECT_LT(Tilt(), 0.5f);
+    EXPECT_NEAR(Position().y, 0, 0.06f);
+    EXPECT_LT(SecondsTo(60), 20);
+    EXPECT_LT(BrakeToAStop().y, 36);
+
+    const Vec3 entry(-60, 0, -20);
+    player.Place(Pose{entry}, 35);
+    float mostTilt = 0;
+    const auto turned = [&] {
+      mostTilt = std::max(mostTilt, Tilt());
+      return Truck().object().Forward().z < 0;
+    };
+    EXPECT_LT(SecondsHolding(Key::D, turned, 10), 10);
+    EXPECT_LT(mostTilt, 8);
+    EXPECT_LT(Position().x - entry.x, 18);
+  }
 }
 
 TEST_F(Driving, TheOtherKindsAreFitForTheRoad) {

@@ -98,6 +98,34 @@ void AddVent(MeshBuilder& m, Vec2 centre) {
     Decal(m, Slot(centre + Vec2(0, y), {0.12f, 0.005f}), palette::kSteel, 3);
 }
 
+void AddRadio(Assembly& a, const Pose& console) {
+  MeshBuilder& m = a.interior;
+  const bool classic = a.cab.classic;
+  Decal(m, Slot({0, -0.005f}, {0.28f, 0.07f}), kDialFace, 2);
+  Decal(m, Slot({0, -0.005f}, {0.15f, 0.04f}), Color::Hex(classic ? 0x5E4516 : 0x14425C), 3);
+  a.Write(classic ? "AM 780" : "FM 98,5", console * Vec3(0, -0.005f, -0.007f),
+          console.rotation * -kForward, {0.13f, 0.034f},
+          classic ? palette::kAmber : Color::Hex(0x9BE3FF));
+  for (float side : kSides) {
+    AddVent(m, {side * 0.075f, 0.075f});
+    Decal(m, Ellipse({side * 0.108f, -0.005f}, Vec2(0.016f), 8), palette::kAluminium, 3);
+  }
+}
+
+// Its home screen: a row of tiles under a title bar.
+void AddTouchScreen(MeshBuilder& m) {
+  Decal(m, Rounded(Slot({0, 0.032f}, {0.3f, 0.16f}), 0.012f, 1), kDialFace, 2);
+  Decal(m, Slot({0, 0.032f}, {0.275f, 0.135f}), Color::Hex(0x16344F), 3);
+  Decal(m, Slot({-0.07f, 0.083f}, {0.11f, 0.008f}), Color::Hex(0x9BE3FF), 4);
+  float x = -0.087f;
+  for (uint32_t tile : {0x2FA36B, 0xFFB020, 0x3F9BE0}) {
+    Decal(m, Rounded(Slot({x, 0.02f}, {0.075f, 0.085f}), 0.01f, 1), Color::Hex(tile), 4);
+    Decal(m, Ellipse({x, 0.03f}, Vec2(0.018f), x < 0 ? 3 : x > 0.01f ? 10 : 4), kWhite, 5);
+    Decal(m, Slot({x, -0.005f}, {0.045f, 0.005f}), kWhite, 5);
+    x += 0.088f;
+  }
+}
+
 // Vents, radio and switches, turned towards the driver in a modern cab.
 void AddConsole(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
@@ -108,13 +136,11 @@ void AddConsole(Assembly& a, Vec3 eye) {
   m.Paint(a.design.dash * 0.85f).Box({0, -0.04f, 0.11f}, {0.38f, 0.38f, 0.22f}, 0.025f);
   Decal(m, Rounded(Slot({0, -0.02f}, {0.32f, 0.28f}), 0.02f, 1),
         classic ? Color::Hex(0x5A3A22) : palette::kSteel, 1);
-  for (float side : kSides) AddVent(m, {side * 0.075f, 0.075f});
-  Decal(m, Slot({0, -0.005f}, {0.28f, 0.07f}), kDialFace, 2);
-  Decal(m, Slot({0, -0.005f}, {0.15f, 0.04f}), Color::Hex(classic ? 0x5E4516 : 0x14425C), 3);
-  a.Write("FM 98,5", pose * Vec3(0, -0.005f, -0.007f), pose.rotation * -kForward, {0.13f, 0.034f},
-          classic ? palette::kAmber : Color::Hex(0x9BE3FF));
-  for (float side : kSides)
-    Decal(m, Ellipse({side * 0.108f, -0.005f}, Vec2(0.016f), 8), palette::kAluminium, 3);
+  if (a.cab.touchScreen) {
+    AddTouchScreen(m);
+  } else {
+    AddRadio(a, pose);
+  }
   for (int i = -2; i <= 2; ++i) {
     Decal(m, Slot({i * 0.055f, -0.085f}, {0.036f, 0.045f}),
           i == 0 ? palette::kSignRed : palette::kBlackPlastic, 2);

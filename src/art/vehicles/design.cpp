@@ -25,6 +25,8 @@ void Convert(const Data& data, Feature& feature) {
   data.Read("taper", feature.taper);
   data.Read("slant", feature.slant);
   data.Read("count", feature.count);
+  if (feature.count < (feature.kind == Feature::Kind::Emblem ? 3 : 1))
+    data.Fail("its count is too low");
 }
 
 void Convert(const Data& data, Bonnet& bonnet) {
@@ -67,6 +69,7 @@ void Convert(const Data& data, Cab& cab) {
   data.Read("seatRows", cab.seatRows);
   data.Read("rearWindow", cab.rearWindow);
   data.Read("splitScreen", cab.splitScreen);
+  data.Read("touchScreen", cab.touchScreen);
   data.Read("classic", cab.classic);
   data.Read("bonnet", cab.bonnet);
   data.Read("bumper", cab.bumper);
@@ -101,8 +104,11 @@ void ReadLayout(const Data& file, VehicleDesign& design) {
   design.cab.front += first;
   design.tail = design.body == Bodywork::Closed ? design.cab.Back() - design.cab.boot
                                                 : -first - file.Get<float>("overhang");
-  file.Read("steered", design.steered);
-  design.driven = file.Get<std::vector<int>>("driven");
+
+  const auto last = static_cast<float>(design.axles.size() - 1);
+  if (file.Has("steered")) design.steered = static_cast<int>(file["steered"].Within(1, last));
+  for (const Data& axle : file["driven"].Items())
+    design.driven.push_back(static_cast<int>(axle.Within(0, last)));
 }
 
 void ReadLooks(const Data& file, VehicleDesign& design) {

@@ -73,7 +73,8 @@ struct Cab {
   int windows = 0;   // a side, behind the door
   int seatRows = 0;  // behind the driver
   bool rearWindow = false, splitScreen = false;
-  bool classic = false;  // round arches, bright fittings, a painted dashboard
+  bool touchScreen = false;  // a screen in place of the radio
+  bool classic = false;      // round arches, bright fittings, a painted dashboard
   Bonnet bonnet;
   Bumper bumper;
   std::vector<Feature> face, tail;
@@ -115,7 +116,7 @@ struct VehicleDesign {
   float tail = 0;  // z of the rear end
   WheelDesign wheel;
   std::vector<Color> colors;  // the paint, then two for stripes
-  Color frame = Color::Hex(0x2B2D31), bed = Color::Hex(0xA9763F), cloth = Color::Hex(0x4A5568);
+  Color frame = Color::Hex(0x34373D), bed = Color::Hex(0xA9763F), cloth = Color::Hex(0x4A5568);
   Color dash = Color::Hex(0x565B63);
   std::vector<Stripe> livery;
   std::vector<Extra> extras;

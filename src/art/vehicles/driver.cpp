@@ -41,17 +41,14 @@ DriverArm Arm(Vec3 shoulder, Vec3 hand, float side) {
   sleeve.Paint(kShirt).Cone({}, kForward * upper * 0.65f, 0.06f, 0.052f, 6);
   sleeve.Paint(palette::kSkin)
       .Cone(kForward * upper * 0.6f, kForward * (upper + 0.02f), 0.045f, 0.04f, 6);
-  forearm.Paint(palette::kSkin).Cone({}, kForward * (fore - 0.04f), 0.04f, 0.025f, 8);
+  forearm.Paint(palette::kSkin).Cone({}, kForward * (fore - 0.04f), 0.04f, 0.027f, 8);
+  // A fist round the rim, with the thumb on the inside.
   const auto wrist = forearm.At(kForward * fore, {0, 0, side * 20});
-  forearm.Smooth(80).Ellipsoid({side * 0.014f, 0, -0.025f}, {0.026f, 0.042f, 0.055f}, 8);
-  for (float y : {-0.027f, -0.009f, 0.009f, 0.027f}) {
-    forearm.Tube(
-        {{side * 0.026f, y, -0.005f}, {side * 0.012f, y, 0.03f}, {-side * 0.026f, y, 0.024f}},
-        0.0105f, 4);
-  }
-  forearm.Tube(
-      {{0, 0.015f, -0.055f}, {-side * 0.024f, 0.032f, -0.03f}, {-side * 0.03f, 0.045f, -0.002f}},
-      0.012f, 5);
+  forearm.Smooth(80).Box({side * 0.006f, 0, -0.008f}, {0.062f, 0.082f, 0.095f}, 0.021f);
+  forearm.Tube({{-side * 0.008f, 0.005f, -0.06f},
+                {-side * 0.032f, 0.024f, -0.035f},
+                {-side * 0.03f, 0.046f, -0.012f}},
+               0.014f, 6);
   return {sleeve.Take(), forearm.Take(), shoulder, elbow, hand};
 }
 

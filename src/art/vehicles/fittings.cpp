@@ -26,7 +26,11 @@ void AddMirror(Assembly& a, float side) {
   {
     MeshBuilder& shell = a.In(a.Fittings());
     const auto placed = shell.At(pose);
-    shell.Box({0, 0, -0.042f}, {size + 0.04f, 0.08f}, 0.018f);
+    shell.Box({0, 0, -0.044f}, {size + 0.04f, 0.08f}, 0.018f);
+  }
+  {
+    const auto placed = a.trim.At(pose);
+    a.In(Finish::Black).Polygon(AtZ(Rectangle(-half - 0.006f, half + 0.006f), -0.002f), kForward);
   }
   const Vec3 spine = pose * Vec3(0, 0, -0.05f);
   const float low = cab.belt - 0.1f, high = cab.header - 0.02f;
@@ -45,11 +49,12 @@ void AddWipers(Assembly& a) {
   const float lean = Degrees(std::atan2(cab.rake, cab.header - cab.belt));
   for (float across : {-0.16f, 0.62f}) {
     MeshBuilder m;
-    m.Paint(palette::kBlackPlastic).Beam({}, {-length * 0.62f, 0.024f, 0.012f}, {0.01f, 0.012f});
-    m.Beam({-length * 0.3f, 0.018f, 0}, {-length, 0.026f, 0}, {0.012f, 0.013f});
+    m.Paint(palette::kBlackPlastic).Beam({}, {-length * 0.62f, 0.018f, 0.012f}, {0.01f, 0.012f});
+    m.Beam({-length * 0.3f, 0.008f, 0}, {-length, 0.014f, 0}, {0.012f, 0.013f});
     const float x = across * cab.Half(), middle = across - 0.25f;
-    const Vec3 pivot(x, cab.belt + 0.035f,
+    const Vec3 pivot(x, cab.belt + 0.03f,
                      cab.front + 0.03f - cab.bow * std::min(middle * middle, across * across));
+    a.In(Finish::Black).Cone(pivot - kUp * 0.05f, pivot + kUp * 0.012f, 0.026f, 0.014f, 5);
     a.model.wipers.push_back(
         {m.Take(), {pivot, Euler(-lean, Degrees(2 * cab.bow * middle / cab.Half()) * 0.6f, 0)}});
   }
@@ -76,7 +81,7 @@ void AddRoofMarkers(Assembly& a) {
   for (float across : {-0.62f, -0.16f, 0.0f, 0.16f, 0.62f}) {
     const Vec3 at = PointOn(a.skin, Projection::Front,
                             {across * cab.Half(), cab.roof - std::min(cab.crown * 0.45f, 0.1f)});
-    a.Lens(Lamp::Extra).Box(at + kUp * 0.015f, {0.09f, 0.05f, 0.09f});
+    a.Lens(Lamp::Extra).Box(at + Vec3(0, 0.022f, 0.035f), {0.09f, 0.04f, 0.07f});
     if (std::abs(across) > 0.5f) a.PlaceLamp(Lamp::Extra, at + Vec3(0, 0.02f, 0.06f));
   }
 }

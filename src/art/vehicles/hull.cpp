@@ -1,6 +1,7 @@
 #include "art/vehicles/hull.h"
 
 #include "art/kit/mesh_builder.h"
+#include "art/kit/stencil.h"
 
 namespace boleia {
 namespace {
@@ -88,7 +89,12 @@ MeshData NarrowBonnet(const Cab& cab, Color color, int steps) {
              cab.bow,
              steps};
   wings.Dome(bonnet.wingTop, round * 1.3f, round, round * 0.6f);
-  return m.Add(wings.Build(color)).Take();
+  m.Add(wings.Build(color));
+  // Their roots would show inside the cab.
+  Cut(m.mesh, Projection::Plan,
+      Rectangle({0.1f - cab.Half(), root - 1},
+                {cab.Half() - 0.1f, cab.front - cab.bow - cab.corner * 0.3f}));
+  return m.Take();
 }
 
 Outline WindscreenShape(const Cab& cab) {

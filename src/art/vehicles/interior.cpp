@@ -60,11 +60,11 @@ void AddFringe(Assembly& a) {
   constexpr int kTassels = 44;
   const Cab& cab = a.cab;
   const float half = cab.HalfAt(cab.header) - 0.02f, step = half * 2 / kTassels,
-              top = cab.header + 0.01f;
+              top = cab.header - 0.025f;
   const float z = cab.FrontAt(top) - cab.bow - cab.corner * 0.6f;
   const auto fringe = a.interior.Here();
   a.interior.Paint(a.design.cloth * 1.1f)
-      .Polygon(AtZ(Rectangle({-half, top - 0.04f}, {half, top + 0.02f}), z));
+      .Polygon(AtZ(Rectangle({-half, top - 0.04f}, {half, top + 0.06f}), z));
   for (int i = 0; i < kTassels; ++i) {
     const float x = -half + step * i;
     a.interior.Paint(0xE8C35A).Polygon(

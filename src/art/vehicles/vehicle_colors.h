@@ -7,7 +7,7 @@ namespace boleia::palette {
 
 inline constexpr Color kUnderside = Color::Hex(0x131416);
 inline constexpr Color kBlackPlastic = Color::Hex(0x1F2023);
-inline constexpr Color kGreyPlastic = Color::Hex(0x4A4E55);
+inline constexpr Color kGreyPlastic = Color::Hex(0x565A62);
 inline constexpr Color kAluminium = Color::Hex(0xB9BEC4);
 inline constexpr Color kChrome = Color::Hex(0xE6EAEE);
 inline constexpr Color kSignWhite = Color::Hex(0xF1F0EA);

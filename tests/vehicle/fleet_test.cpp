@@ -1,16 +1,15 @@
-// Every vehicle of the shop, as a model and on the proving ground.
+// The shop's vehicles as models and figures; driving_test.cpp drives them.
 #include "scenes/vehicles/fleet.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "art/vehicles/traffic_model.h"
+#include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "play/player.h"
 #include "scenes/vehicles/vehicle.h"
 #include "state/data_game.h"
-#include "vehicle/controls/scene_controller.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -94,63 +93,6 @@ TEST(Fleet, TrafficModelsAreCheapAndHaveLamps) {
       ASSERT_EQ(model.Lamps(lamp).positions.size(), 2u);
       EXPECT_LT(model.Lamps(lamp).positions[0].x, -0.3f);
     }
-  }
-}
-
-class FleetDriving : public testing::Test {
- protected:
-  ZorvVehicleController& Truck() { return *player.Vehicle(); }
-  float Tilt() { return Angle(Truck().object().Up(), kUp); }
-
-  void SwitchTo(const std::string& kind) {
-    ZorvVehicleController& old = Truck();
-    ZorvSceneController& scene = *old._sceneController;
-    const Vehicle next = AddVehicle(player.engine.scene, kind, kind, {{30, 0, 30}});
-    player.Frame();
-    old.ExitTheVehicle();
-    old.object().Destroy();
-    scene.currentVehicle = scene.vehicles.size() - 1;
-    next.controller->EnterInVehicle(true);
-    next.controller->theEngineIsRunning = true;
-    player.Frame();
-  }
-
-  bool HoldUntil(Key key, const std::function<bool()>& done, float seconds) {
-    player.SetKey(key, true);
-    const bool inTime = player.WaitUntil(done, seconds);
-    player.SetKey(key, false);
-    return inTime;
-  }
-
-  Player player{"proving-ground"};
-};
-
-TEST_F(FleetDriving, EachStandsLevelGathersSpeedStopsAndTakesAJunction) {
-  for (const FleetVehicle& vehicle : LoadFleet(player.engine)) {
-    SCOPED_TRACE(vehicle.kind);
-    SwitchTo(vehicle.kind);
-    const Object& truck = Truck().object();
-    player.Place("Straight");
-    player.Wait(2);
-    EXPECT_LT(Tilt(), 0.5f);
-    EXPECT_NEAR(truck.Position().y, 0, 0.06f);
-
-    EXPECT_TRUE(HoldUntil(
-        Key::W, [&] { return Truck().KMh >= 60; }, 20));
-    const Vec3 braking = truck.Position();
-    EXPECT_TRUE(HoldUntil(
-        Key::S, [&] { return Truck().KMh < 1; }, 10));
-    EXPECT_LT(Distance(truck.Position(), braking), 36);
-
-    player.Place(Pose{{-60, 0, -20}}, 35);
-    float mostTilt = 0;
-    const auto turned = [&] {
-      mostTilt = std::max(mostTilt, Tilt());
-      return truck.Forward().z < 0;
-    };
-    EXPECT_TRUE(HoldUntil(Key::D, turned, 10));
-    EXPECT_LT(mostTilt, 8);
-    EXPECT_LT(truck.Position().x + 60, 24) << "too wide a turn";
   }
 }
 
