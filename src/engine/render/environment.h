@@ -32,8 +32,8 @@ struct Environment {
   Fog fog;
   Color ambient{183 / 255.0f, 151 / 255.0f, 141 / 255.0f};
   // What surfaces that face up and down get of the ambient light.
-  Color ambientFromSky{0.75f, 0.95f, 1.14f};
-  Color ambientFromGround{0.78f, 0.86f, 0.86f};
+  Color ambientFromSky{0.79f, 1.0f, 1.19f};
+  Color ambientFromGround{0.88f, 0.99f, 1.0f};
   float reflectionIntensity = 1;
   float wetness = 0;  // 0..1: rain darkens the ground and makes roads shine
   Sky sky;
