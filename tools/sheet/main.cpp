@@ -29,10 +29,10 @@ struct Sheet {
 
 void Aim(Camera& camera, const VehicleModel& model, const std::string& view) {
   Object& eye = camera.object();
-  if (view == "cab") {
+  if (view.starts_with("cab")) {
     camera.fieldOfView = 62;
     camera.nearClip = 0.05f;
-    return eye.SetPose({model.mounts.eye, Euler(9, 0, 0)});
+    return eye.SetPose({model.mounts.eye, view == "cab" ? Euler(9, 0, 0) : Euler(16, 70, 0)});
   }
   const std::map<std::string, Vec3> angles{
       {"front", {6, 146, 0}}, {"face", {4, 165, 0}}, {"rear", {17, 30, 0}}, {"side", {2, 90, 0}}};
@@ -85,7 +85,7 @@ void Draw(const Sheet& sheet) {
     const VehicleBody body = AddVehicleBody(vehicle, name);
     if (sheet.traffic) ShowAsTraffic(vehicle);
     for (const std::string& view : sheet.views) {
-      body.driverHead->SetActive(view != "cab");
+      body.driverHead->SetActive(!view.starts_with("cab"));
       Aim(camera, *body.model, view);
       sun.SetRotation(Euler(42, camera.object().WorldEuler().y - 25, 0));
       engine.Update(0);
@@ -113,7 +113,7 @@ int main(int argc, char** argv) try {
   app.add_option("-v,--views", sheet.views)
       ->delimiter(',')
       ->allow_extra_args(false)
-      ->check(CLI::IsMember({"front", "face", "rear", "side", "cab"}));
+      ->check(CLI::IsMember({"front", "face", "rear", "side", "cab", "cabin"}));
   app.add_option("-o,--out", sheet.file, "The PNG to write");
   app.add_option("-w,--width", sheet.width, "Of one view, in pixels")->check(CLI::Range(16, 2048));
   app.add_option("-c,--columns", sheet.columns)->check(CLI::PositiveNumber);

@@ -153,6 +153,7 @@ void AddFascia(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
   const float half = cab.Half() - 0.04f, z = eye.z + kReach,
               top = std::min(cab.belt + 0.03f, eye.y - 0.3f);
+  const float foot = std::max(eye.y - 1.11f, cab.sill + 0.04f);
   // Its front edge follows the curve of the windscreen.
   std::vector<Path> sections;
   for (float across : {-1.0f, -0.85f, -0.4f, 0.4f, 0.85f, 1.0f}) {
@@ -164,7 +165,8 @@ void AddFascia(Assembly& a, Vec3 eye) {
                             {z, top - 0.03f},
                             {z, top - 0.26f},
                             {z + 0.08f, top - 0.36f},
-                            {edge, eye.y - 1.05f}},
+                            {z + 0.16f, foot},
+                            {std::max(edge, z + 0.17f), foot}},
                            across * half));
   }
   const auto fascia = m.Here();

@@ -6,14 +6,17 @@ namespace {
 
 constexpr Color kShirt = Color::Hex(0xD8DDE2), kJeans = Color::Hex(0x34496B);
 
-MeshData SeatedBody(Vec3 eye) {
+MeshData SeatedBody(Vec3 eye, float sill) {
   MeshBuilder m;
   const auto placed = m.At(eye);
   const auto ring = [](float y, float z, Vec2 radii) { return AtY(Ellipse({0, z}, radii, 8), y); };
   m.Paint(kShirt).Loft({ring(-0.72f, 0, {0.18f, 0.13f}), ring(-0.27f, -0.07f, {0.21f, 0.11f}),
                         ring(-0.18f, -0.08f, {0.07f, 0.06f})});
   m.Paint(kJeans).Mirrored([&] {
-    m.Tube({{0.09f, -0.68f, 0}, {0.15f, -0.66f, 0.45f}, {0.15f, -0.98f, 0.7f}}, 0.075f, 5);
+    m.Tube({{0.09f, -0.68f, 0},
+            {0.15f, -0.66f, 0.45f},
+            {0.15f, std::max(-0.98f, sill + 0.1f - eye.y), 0.7f}},
+           0.075f, 5);
   });
   return m.Take();
 }
@@ -57,7 +60,7 @@ DriverArm Arm(Vec3 shoulder, Vec3 hand, float side) {
 void AddDriver(Assembly& a) {
   const Vec3 eye = a.model.mounts.eye;
   DriverFigure& driver = a.model.driver;
-  driver.body = SeatedBody(eye);
+  driver.body = SeatedBody(eye, a.cab.sill);
   driver.head = Head(eye, a.design.colors[2]);
   for (float side : kSides) {
     const Vec3 grip = Vec3(side * 0.94f, 0.34f, 0) * a.model.steeringWheelRadius;

@@ -11,7 +11,9 @@ void AddMirror(Assembly& a, float side) {
   const Vec2 size = !heavy        ? Vec2(0.2f, 0.14f)
                     : cab.classic ? Vec2(0.16f, 0.28f)
                                   : Vec2(0.18f, 0.36f);
-  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.03f : 0.14f),
+  // The far one stands further back, to be seen past its pillar.
+  const float z = cab.front - cab.bow - cab.corner - (heavy ? 0.02f : 0.14f) -
+                  (side > 0 ? 0.1f : 0),
               wall = side * (cab.Half() - 0.02f);
   const Vec3 at(side * (cab.Half() + (heavy ? 0.2f : 0.13f)),
                 cab.belt + size.y / 2 + (heavy ? 0.1f : 0.02f), z);

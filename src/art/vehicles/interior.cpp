@@ -13,7 +13,7 @@ void AddSeat(MeshBuilder& m, Vec3 eye, float width, Color cloth, float bevel) {
   m.Paint(cloth * 0.8f).Box({0, -0.08f, 0.08f}, {width, 0.16f, 0.52f}, bevel);
   const auto leaning = m.At({0, 0, -0.17f}, {-8, 0, 0});
   m.Paint(cloth).Box({0, 0.28f, 0}, {width, 0.62f, 0.12f}, bevel);
-  m.Paint(cloth * 1.25f).Box({0, 0.68f, 0}, {width * 0.55f, 0.17f, 0.1f});
+  m.Paint(cloth * 1.25f).Box({0, 0.68f, 0}, {width * 0.55f, 0.17f, 0.1f}, bevel * 0.8f);
 }
 
 void AddPassenger(MeshBuilder& m, Vec3 eye, int seed) {
@@ -101,10 +101,16 @@ void AddInterior(Assembly& a) {
                   std::max(eye.y - 1.1f, heavy ? a.design.wheel.radius * 2.22f : cab.sill + 0.05f),
               half = cab.Half() - 0.05f;
   m.Paint(palette::kBlackPlastic)
-      .Polygon(
-          AtY(Rectangle({-half, cab.Back() + 0.05f}, {half, cab.front - cab.bow - 0.1f}), floor),
-          kUp);
-  for (float side : kSides) AddSeat(m, {eye.x * side, eye.y, eye.z}, 0.5f, a.design.cloth, 0.04f);
+      .Polygon(AtY(Rectangle({-half, cab.Back() + 0.05f},
+                             {half, cab.front - cab.bow - cab.corner * 0.5f}),
+                   floor),
+               kUp);
+  for (float side : kSides) {
+    AddSeat(m, {eye.x * side, eye.y, eye.z}, 0.5f, a.design.cloth, 0.04f);
+    m.Paint(palette::kIron)
+        .Span({eye.x * side - 0.18f, floor, eye.z - 0.14f},
+              {eye.x * side + 0.18f, eye.y - kHipBelowEye - 0.1f, eye.z + 0.26f});
+  }
   AddSeatRows(a, eye);
   AddDoorCards(a, floor);
   AddOverhead(a, eye);
