@@ -26,8 +26,8 @@ struct Engine::Services {
   Ui ui;
 };
 
-std::filesystem::path DefaultDataDir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
+std::filesystem::path ProgramDir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
 Engine::Engine(EngineOptions startOptions)

@@ -22,11 +22,11 @@ class Physics;
 class Preferences;
 class Ui;
 
-// data/ beside the running program.
-std::filesystem::path DefaultDataDir();
+// Where the running program is, with data/ beside it.
+std::filesystem::path ProgramDir();
 
 struct EngineOptions {
-  std::filesystem::path dataDir = DefaultDataDir();
+  std::filesystem::path dataDir = ProgramDir() / "data";
   std::filesystem::path saveDir;      // empty: nothing is stored
   std::filesystem::path picturesDir;  // what the gallery offers
   Size screen{1280, 720};

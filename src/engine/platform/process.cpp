@@ -1,0 +1,49 @@
+#include "engine/platform/process.h"
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/engine.h"
+
+namespace boleia {
+namespace {
+
+// Between fork and exec, where only the system may be called.
+[[noreturn]] void Become(char* const* arguments) {
+  setsid();
+  // Whoever waits for the game's output to end must not wait for this too.
+  const int nowhere = open("/dev/null", O_RDWR);
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+  closefrom(STDERR_FILENO + 1);
+  execvp(arguments[0], arguments);
+  _exit(127);
+}
+
+}  // namespace
+
+void StartDetached(const std::vector<std::string>& command) {
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+
+  // Forking twice leaves the game no child to collect later.
+  const pid_t child = fork();
+  if (child == 0) {
+    if (fork() == 0) Become(arguments.data());
+    _exit(0);
+  }
+  if (child > 0) waitpid(child, nullptr, 0);
+}
+
+bool OpenWebAddress(const Engine& engine, const std::string& address) {
+  const bool web = address.starts_with("http://") || address.starts_with("https://");
+  if (!web || std::ranges::any_of(address, [](unsigned char c) { return c <= ' '; })) return false;
+  if (engine.options.interactive) StartDetached({"xdg-open", address});
+  return true;
+}
+
+void ReturnFreedMemory() { malloc_trim(0); }
+
+}  // namespace boleia
