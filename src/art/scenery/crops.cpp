@@ -16,8 +16,9 @@ void Toned(MeshBuilder& m, Tones tones, float height) {
   });
 }
 
-// Ridges like tents, uneven if they have more than one segment.
+// Ridges, uneven if they have more than one segment.
 MeshData Rows(int rows, Vec2 section, int segments, Tones tones, Random& random) {
+  const bool bushy = section.y > 1;
   MeshBuilder m;
   m.Smooth(180);
   for (float x : Spaced(kPatchSize, rows)) {
@@ -27,10 +28,14 @@ MeshData Rows(int rows, Vec2 section, int segments, Tones tones, Random& random)
       const float z = Lerp(-kHalf, kHalf, static_cast<float>(i) / segments);
       const float swell = end ? 0.9f : (i % 2 ? 1.1f : 0.75f) * random.Range(0.9f, 1.1f);
       const float half = section.x * swell * (1 - kSunk / section.y) / 2;
-      ribs.push_back({{x - half, kSunk, z}, {x, section.y * swell, z}, {x + half, kSunk, z}});
+      const float top = section.y * swell;
+      ribs.push_back({{x - half, kSunk, z}, {x, top, z}, {x + half, kSunk, z}});
+      if (!bushy) continue;
+      ribs.back()[1].x -= half * 0.5f;
+      ribs.back().insert(ribs.back().begin() + 2, {x + half * 0.5f, top, z});
     }
     m.Surface(ribs);
-    if (section.y > 1) m.Polygon(ribs.front(), -kForward).Polygon(ribs.back(), kForward);
+    if (bushy) m.Polygon(ribs.front(), -kForward).Polygon(ribs.back(), kForward);
   }
   Toned(m, tones, section.y);
   return m.Take();
@@ -68,9 +73,9 @@ Model MakeCrop(Crop crop, uint64_t seed) {
     constexpr Tones tones{Color::Hex(0x4A7A30), Color::Hex(0x8DBE48)};
     return {.parts = {{Rows(6, {1.5f, 0.7f}, 1, tones, random), 0, 150, Coat::Matt, true}}};
   }
-  constexpr Tones tones{Color::Hex(0x1E4229), Color::Hex(0x4A8A3E)};
-  return {.parts = {{Rows(3, {2.6f, 2.1f}, 6, tones, random), 0, 80},
-                    {Rows(3, {2.6f, 2.1f}, 1, tones, random), 80, 260, Coat::Matt, true}}};
+  constexpr Tones tones{Color::Hex(0x24451F), Color::Hex(0x4F8A32)};
+  return {.parts = {{Rows(3, {2.2f, 1.8f}, 6, tones, random), 0, 70},
+                    {Rows(3, {2.2f, 1.8f}, 1, tones, random), 70, 240, Coat::Matt, true}}};
 }
 
 }  // namespace boleia::scenery

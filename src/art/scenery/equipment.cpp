@@ -267,6 +267,21 @@ void Ship(Draft& d, Random& random) {
   d.body.Paint(kSignalYellow).Cylinder({-2, 13, 0}, {-2.5f, 18, 0}, 1.9f);
 }
 
+void FishingBoat(Draft& d, Color stripe) {
+  const auto plan = [](float size, float y) {
+    Outline outline{{-1.1f, -4}, {-1.5f, 0.5f}, {0, 4.8f}, {1.5f, 0.5f}, {1.1f, -4}};
+    for (Vec2& point : outline) point *= size;
+    return AtY(outline, y);
+  };
+  d.body.Paint(kWhitewash).Loft({plan(0.75f, -0.4f), plan(0.95f, 0.7f)}, kOpen);
+  d.body.Paint(stripe).Loft({plan(0.95f, 0.7f), plan(1, 1.1f)}, kOpen);
+  d.body.Paint(kWood).Polygon(plan(1, 1.1f), kUp);
+  Block(d.body.Paint(kWhitewash), {0, 1.1f, -1.6f}, {1.7f, 1.6f, 2.2f});
+  Block(d.trim.Paint(kPane), {0, 1.9f, -1.6f}, {1.8f, 0.5f, 2.3f});
+  Block(d.trim.Paint(stripe), {0, 2.7f, -1.6f}, {2.1f, 0.15f, 2.7f});
+  Rod(d.trim.Paint(kWood), {0, 1, 1}, {0, 5.4f, 1}, 0.08f);
+}
+
 void FuelPump(Draft& d, Color brand) {
   d.trim.Paint(palette::kConcrete).Box(kUp * 0.1f, {4.6f, 0.3f, 1.5f}, 0.1f);
   for (float x : {-1.4f, 1.4f}) {

@@ -33,6 +33,7 @@ void TowerCrane(Draft& d);
 void QuayCrane(Draft& d, Color color);
 // Along x, floating on y = 0.
 void Ship(Draft& d, Random& random);
+void FishingBoat(Draft& d, Color stripe);
 void FuelPump(Draft& d, Color brand);
 
 }  // namespace boleia::scenery

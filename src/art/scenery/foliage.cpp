@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "art/kit/noise.h"
+
 namespace boleia::scenery {
 namespace {
 
@@ -87,20 +89,24 @@ MeshData Wrapped(std::span<const Lump> lumps, Tones tones, int sides, int rings)
   const Bounds bounds = BoundsOf(lumps);
   const Vec3 centre = bounds.Centre();
   // Few corners enclose less, so they stand further out.
-  const float swell = 1 + 0.25f / (rings * rings);
+  const float swell = 1 + 0.3f / (rings * rings);
   MeshData mesh;
   const auto corner = [&](float yaw, float pitch) {
     const Vec3 unit = Bearing(yaw) * std::cos(Radians(pitch)) + kUp * std::sin(Radians(pitch));
     const Vec3 out = unit * bounds.Extent() / 2.0f;
     const Vec3 at = centre + out * ReachAlong(lumps, centre, out, 0.7f) * swell;
-    mesh.vertices.push_back({at, Normalized(unit + kUp * 0.3f), {}, ToneAt(tones, bounds, at.y)});
+    const float mottle = Lerp(0.88f, 1.06f, CellNoise(static_cast<int>(yaw), static_cast<int>(pitch)));
+    mesh.vertices.push_back({at, Normalized(unit + kUp * 0.3f), {}, ToneAt(tones, bounds, at.y) * mottle});
   };
   for (int ring = 0; ring < rings; ++ring) {
-    const float pitch = 80 - 160.0f * (ring + 1) / (rings + 1);
+    const float pitch = 90 - 180 * (ring + 0.8f) / (rings + 0.6f);
     for (int i = 0; i < sides; ++i) corner(360 * (i + ring * 0.5f) / sides, pitch);
   }
   corner(0, 90);
   corner(0, -90);
+  // Poles as far out as the rings would make points.
+  const auto pole = mesh.vertices.end() - 2;
+  for (int i : {0, 1}) pole[i].position = Lerp(centre, pole[i].position, 0.92f / swell);
   const auto facet = [&](int a, int b, int c) {
     for (int index : {a, b, c}) mesh.indices.push_back(index);
   };
@@ -115,6 +121,17 @@ MeshData Wrapped(std::span<const Lump> lumps, Tones tones, int sides, int rings)
     facet(top + 1, last + next, last + i);
   }
   return mesh;
+}
+
+MeshData Domed(std::span<const Lump> lumps, Tones tones, int sides, float skirt) {
+  MeshData dome = Wrapped(lumps, tones, sides, 2);
+  const auto bottom = static_cast<uint32_t>(dome.vertices.size() - 1);
+  for (auto at = dome.indices.begin(); at != dome.indices.end();) {
+    at = *at == bottom ? dome.indices.erase(at, at + 3) : at + 3;
+  }
+  dome.vertices.pop_back();
+  for (int i = sides; i < 2 * sides; ++i) dome.vertices[i].position.y = skirt;
+  return dome;
 }
 
 void Frond(MeshBuilder& m, Vec3 root, Vec3 reach, float droop, float width, int segments) {

@@ -244,13 +244,17 @@ Model MakeShop(Lettering& lettering, const Legend& legend, Color wall, int store
       const auto upstairs = d.At(kUp * (kShopFloor - 0.3f));
       Storeys(d, {size.x, size.y - kShopFloor, size.z}, 0, kWhitewash, random);
     }
-    EachWall(d, size, [&](int side, float) {
-      // Painted on the side walls too, for a shop on a corner.
-      if (side % 2 == 1) Signboard(d, lettering, legend, {0, 2.9f, 0}, {7, 1.7f});
+    EachWall(d, size, [&](int side, float width) {
+      if (side == 0) return;
+      for (float x : Spaced(width, 2)) Window(d, {x, 2.2f}, {1.8f, 1.1f}, kWhitewash, x > 0);
     });
     const auto front = d.At({0, 0, size.z / 2});
     Signboard(d, lettering, legend, {0, 4, 0}, {size.x - 1, 1.35f});
     Awning(d, size.x - 1, 3.25f, legend.board);
+    for (float yaw : {90.0f, -90.0f}) {
+      const auto blade = d.At({size.x / 2 - 0.25f, 0, 0.9f}, yaw);
+      Signboard(d, lettering, {{}, legend.icon, legend.board}, kUp * 4.3f, Vec2(1.7f));
+    }
     Door(d, 0, {1.7f, 2.5f}, Lit(kDoorway), kWhitewash);
     for (float x : {-3.1f, 3.1f}) Window(d, {x, 1.6f}, {3.2f, 1.7f}, kWhitewash, true);
   }

@@ -153,6 +153,7 @@ void WindPump(Draft& d) {
 Model MakeChurch(Church church, Paintwork paint) {
   Draft d;
   const Vec3 nave = church == Church::Chapel ? Vec3(8.5f, 7.4f, 14) : Vec3(8.4f, 9, 19);
+  Block(d.trim.Paint(0xDDD4C0), {0, -0.5f, 0.5f}, {19, 0.56f, 26});
   if (church == Church::Modernist) {
     Modernist(d);
   } else if (church == Church::Spire) {

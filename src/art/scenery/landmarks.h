@@ -8,7 +8,7 @@ namespace boleia::scenery {
 enum class Church { Chapel, Baroque, Spire, Modernist };
 enum class Landmark { Chimneys, Obelisk, TvTower, Lighthouse, Statue, WindPump, Clock, WaterTower };
 
-inline constexpr Vec2 kChurchPlan{16, 22};  // the most ground that any covers
+
 
 Model MakeChurch(Church church, Paintwork paint);
 // At most 8 m across at its foot.

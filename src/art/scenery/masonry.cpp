@@ -139,12 +139,13 @@ void Awning(Draft& d, float width, float height, Color stripe) {
 }
 
 void Signboard(Draft& d, Lettering& lettering, const Legend& legend, Vec3 centre, Vec2 size) {
-  constexpr float kThick = 0.14f;
+  constexpr float kThick = 0.12f;
   d.trim.Paint(legend.board).Box(centre + kForward * (kThick / 2), {size, kThick});
   const Vec3 face = centre + kForward * (kThick + kSkin);
   const float icon = legend.icon.empty() ? 0 : std::min(size.y * 0.85f, size.x * 0.27f);
   const float margin = std::min(size.x, size.y) * 0.12f;
   d.letters.Paint(legend.ink);
+  if (legend.text.empty()) return lettering.Icon(d.letters, legend.icon, face, size.y * 0.8f);
   if (icon > 0) {
     lettering.Icon(d.letters, legend.icon, face + kRight * ((size.x - icon) / 2 - margin), icon);
   }

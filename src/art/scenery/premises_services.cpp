@@ -196,7 +196,7 @@ void FuelStation(Premises& p) {
 
   // Cantilevered from the pumps' islands, which lie outside the way round the yard.
   constexpr Vec3 kRoof(32, 1.7f, 19);
-  constexpr float kHeadroom = 6.6f;
+  constexpr float kHeadroom = 8.2f;  // for the camera that follows a truck
   Draft& d = p.d;
   const auto islands = d.At({0, 0, p.lot.y / 2 + 9});
   for (float x : Spaced(kRoof.x - 2, 3)) {

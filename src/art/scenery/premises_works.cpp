@@ -128,9 +128,9 @@ void GrainFarm(Premises& p) {
   for (float x : {-2.0f, 10.0f, 22.0f}) p.Put({x, 3}, 0, Silo, 5.6f, 16.0f, kZinc * 1.08f);
   p.Put({-10, 3}, 0, Lattice, 2.6f, 2.6f, 26.0f, kSteel);
   p.d.body.Paint(p.legend.board).Box({-10, 26.5f, 3}, {3.6f, 3, 3.6f});
-  p.d.body.Paint(kSteel).Beam({-10, 20, 3}, {23, 20, 3}, {1.3f, 1});
+  p.d.body.Paint(kSteel).Beam({-10, 19.2f, 3}, {23, 19.2f, 3}, {1.3f, 1});
   p.Name({10, 12, 8.8f}, {22, 3.4f});
-  p.Put({-21, 3}, 0, Barn, Vec3(13, 6, 18), p.legend.board);
+  p.Put({-21, 3}, 0, Barn, Vec3(13, 6, 18), kBarnRed);
   p.Put({-9, 11}, 0, Heap, 3.4f, Color::Hex(0xE8BC45));
   p.Put({5, 12.5f}, 80, Tractor, kSignalGreen);
 }
@@ -199,7 +199,7 @@ void Factory(Premises& p) {
 
 void CementWorks(Premises& p) {
   for (float x : {6.0f, 14.5f, 23.0f}) p.Put({x, 4}, 0, Silo, 4.2f, 22.0f, Color::Hex(0xD8D3C6));
-  p.d.body.Paint(p.legend.board).Box({14.5f, 25, 4}, {22, 3, 4.5f});
+  p.d.body.Paint(p.legend.board).Box({14.5f, 24.2f, 4}, {22, 3, 4.5f});
   p.Name({14.5f, 15, 8.4f}, {23, 3.8f});
   const Vec3 tower(9, 17, 10);
   p.Put({-5, 3}, 0, Hall, tower, p.legend.board, 1);
@@ -234,16 +234,23 @@ void Refinery(Premises& p) {
 
 void Port(Premises& p) {
   const Vec2 half = p.lot / 2.0f;
-  for (float x : {-17.0f, 17.0f}) p.Put({x, 7 - half.y}, 0, QuayCrane, Color::Hex(0xE2622B));
-  for (float side : {-1.0f, 1.0f})
-    p.Put({side * (half.x - 10), half.y - 8}, 0, Containers, 6, 4, p.random);
-  p.Put({0, half.y - 7}, 0, Office, Vec3(16, 9.6f, 10), kWhitewash, p.legend.board);
-  p.Name({0, 11.4f, half.y - 2.4f}, {18, 3});
   for (float x : Spaced(p.lot.x, 8)) {
     Block(p.d.trim.Paint(kSignalYellow), {x, 0, 0.8f - half.y}, {0.6f, 0.7f, 0.6f});
   }
-  const auto moored = p.d.At({0, p.waterLevel, -half.y - 12});
-  Ship(p.d, p.random);
+  {
+    const auto moored = p.d.At({0, p.waterLevel, -half.y - 12});
+    Ship(p.d, p.random);
+  }
+  for (float x : {-17.0f, 17.0f}) p.Put({x, 7 - half.y}, 0, QuayCrane, Color::Hex(0xE2622B));
+  // The plot is wider than the yard, so these stand on either side of it.
+  for (float z : {0.0f, 22.0f, 42.0f, 60.0f}) p.Put({half.x - 14, z}, 90, Containers, 5, 4, p.random);
+  p.Put({16 - half.x, 2}, 0, Containers, 8, 3, p.random);
+  const auto shed = p.d.At({15 - half.x, 0, 42}, 90);
+  const Vec3 size(46, 10, 22);
+  Hall(p.d, size, p.legend.board, 5);
+  PitchedRoof(p.d, size, 3.4f, 0, kZinc, kWhitewash);
+  p.Name({0, size.y - 1, size.z / 2 + 0.6f}, {24, 3.8f});
+  
 }
 
 void CouncilYard(Premises& p) {

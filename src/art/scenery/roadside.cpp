@@ -42,13 +42,13 @@ Vec3 Sagging(float t, float sag) { return {0, -sag * 4 * t * (1 - t), t * kRun};
 
 // Bands of wavy stone along z.
 void WavyPath(MeshBuilder& m, float width, float from, float to) {
-  const int bands = static_cast<int>((to - from) / 1.5f);
+  const int bands = static_cast<int>((to - from) / 1.1f);
   for (int band = 0; band < bands; ++band) {
     const auto edge = [&](int n) {
       const float z = Lerp(from, to, static_cast<float>(n) / bands);
       return std::vector<Vec3>{{-width / 2, 0, z}, {0, 0, z + 0.9f}, {width / 2, 0, z}};
     };
-    m.Paint(band % 2 ? Color::Hex(0x6E6C6C) : Color::Hex(0xE9E2D2))
+    m.Paint(band % 2 ? Color::Hex(0x9A9288) : Color::Hex(0xE9E2D2))
         .Surface({edge(band), edge(band + 1)});
   }
 }
@@ -126,14 +126,46 @@ Model MakeTotem(Lettering& lettering, const Legend& legend) {
   return d.Take(kBuildingReach, 2);
 }
 
+Model MakeFarmGate(Lettering& lettering, const Legend& legend, float width) {
+  constexpr float kBeam = 10.4f;
+  Draft d;
+  for (float x : {-width / 2, width / 2}) {
+    Post(d, {x, kBeam, 0}, 0.42f, kWood * 0.8f, 6);
+    Rod(d.trim.Paint(kWood * 0.8f), {x, kBeam - 3, 0}, {x * 0.76f, kBeam, 0}, 0.24f, 4);
+    Block(d.trim.Paint(kWhitewash), {x, -kFooting, 0}, {1.4f, kFooting + 2, 1.4f});
+    d.Solid({x, 2, 0}, {1.4f, 4, 1.4f});
+  }
+  d.body.Paint(kWood * 0.8f).Box(kUp * (kBeam - 0.2f), {width + 2, 0.5f, 0.6f});
+  PitchedRoof(d, {width + 2, kBeam + 0.2f, 1.4f}, 0.55f, 0, palette::kRoofTile, kWood);
+  for (float yaw : {0.0f, 180.0f}) {
+    const auto side = d.At({}, yaw);
+    Signboard(d, lettering, {legend.text, {}, kWood * 0.5f, kWhitewash}, kUp * (kBeam - 1.3f), {12, 1.8f});
+  }
+  return d.Take(kBuildingReach, 1.5f);
+}
+
+Model MakeYardMarkings(Vec2 yard) {
+  constexpr float kBay = 5.5f;
+  Draft d;
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (yard.x / 2 - kBay / 2 - 0.5f);
+    for (float z : Spaced(yard.y - 10, 13)) Patch(d.trim.Paint(0xE4DFD0), {x, 0.03f, z}, {kBay, 0.18f});
+  }
+  for (float x : Spaced(yard.x - 4, 18)) {
+    const auto hatch = d.At({x, 0.03f, 1.8f - yard.y / 2}, 40);
+    Patch(d.trim.Paint(kSignalYellow * 0.9f), {}, {0.5f, 2.8f});
+  }
+  return d.Take(kBuildingReach, 0.6f);
+}
+
 Model MakeNameWall(Lettering& lettering, std::string_view name, Color color) {
   Draft d;
   Block(d.body.Paint(kWhitewash), -kUp * kDeepFooting, {11, kDeepFooting + 2.9f, 0.7f});
   Block(d.body.Paint(palette::kRoofTile), kUp * 2.9f, {11.6f, 0.25f, 1.3f});
   for (float x : {-5.5f, 5.5f})
     Block(d.body.Paint(color), {x, -kDeepFooting, 0}, {1, kDeepFooting + 3.7f, 1.1f});
-  lettering.Write(d.letters.Paint(color * 0.6f), "Bem-vindo a", {0, 2.4f, 0.4f}, {6, 0.7f});
-  lettering.Write(d.letters.Paint(color), name, {0, 1.35f, 0.4f}, {9.4f, 1.6f});
+  lettering.Write(d.letters.Paint(kIron), "Bem-vindo a", {0, 2.4f, 0.4f}, {6, 0.7f});
+  lettering.Write(d.letters.Paint(color * 0.55f), name, {0, 1.35f, 0.4f}, {9.4f, 1.6f});
   d.Solid(kUp * 1.5f, {12, 3, 1});
   return d.Take(kSignReach, 1.5f);
 }
@@ -184,19 +216,21 @@ Model MakeWires() {
   return d.Take(kBuildingReach, 0.75f);
 }
 
+// High enough for a camera that follows a truck to pass under.
 Model MakeBunting() {
-  constexpr int kFlags = 15;
-  const Color colors[] = {kSignalRed, kSignalYellow, kSignalBlue * 1.3f, kWhite,
-                          kSignalGreen * 1.3f};
-  MeshData flags;
-  for (uint32_t i = 0; i < kFlags; ++i) {
-    const Vec3 from = Sagging(i / float{kFlags}, 0.6f), to = Sagging((i + 1) / float{kFlags}, 0.6f);
-    for (Vec3 corner : {from, to, (from + to) / 2.0f - kUp * 0.65f}) {
-      flags.vertices.push_back({corner + kUp * 7.2f, kUp, {}, colors[i % 5]});
-    }
-    for (uint32_t corner : {0, 1, 2, 0, 2, 1}) flags.indices.push_back(i * 3 + corner);
+  constexpr int kFlags = 22;
+  constexpr float kHeight = 9.6f, kSag = 0.8f;
+  const Color colors[] = {kSignalRed, kSignalYellow, kSignalBlue * 1.3f, kWhite, kSignalGreen * 1.3f};
+  Draft d;
+  for (float z : {0.0f, kRun}) Rod(d.trim.Paint(kWood), {0, -kFooting, z}, {0, kHeight + 0.2f, z}, 0.07f);
+  const MeshBuilder::Mark flags = d.trim.Here();
+  for (int i = 0; i < kFlags; ++i) {
+    const Vec3 from = Sagging(i / float{kFlags}, kSag) + kUp * kHeight;
+    const Vec3 to = Sagging((i + 1) / float{kFlags}, kSag) + kUp * kHeight;
+    d.trim.Paint(colors[i % 5]).Triangle(from, to, (from + to) / 2.0f - kUp * 0.6f);
   }
-  return {.parts = {{std::move(flags), 0, kTrimReach}}};
+  d.trim.TwoSided(flags).Edit([](Vertex& v) { v.normal = kUp; }, flags);
+  return d.Take(kBuildingReach, 0.8f);
 }
 
 Model MakeWireFence() {

@@ -17,6 +17,10 @@ Model MakeWarningSign(Lettering& lettering, std::string_view icon);
 // These two read from both sides.
 Model MakeBillboard(Lettering& lettering, const Legend& legend, std::string_view slogan);
 Model MakeTotem(Lettering& lettering, const Legend& legend);
+// A roofed beam over a farm's entrance.
+Model MakeFarmGate(Lettering& lettering, const Legend& legend, float width);
+// Parking bays down a yard's sides, and hatching along its back.
+Model MakeYardMarkings(Vec2 yard);
 // A town's name on a low wall.
 Model MakeNameWall(Lettering& lettering, std::string_view name, Color color);
 

@@ -7,8 +7,8 @@ namespace boleia::scenery {
 namespace {
 
 constexpr float kRoot = -1;  // stems start this far down, so that none floats on a slope
-constexpr float kNear = 95;
-constexpr float kMiddle = 260;
+constexpr float kNear = 100;
+constexpr float kMiddle = 240;
 constexpr float kFar = 680;
 constexpr Color kBark = Color::Hex(0x6B4F38);
 constexpr Tones kLeaves{Color::Hex(0x27522F), Color::Hex(0x74A83E)};
@@ -52,10 +52,9 @@ Model Crowned(const Habit& habit, Random& random) {
   lumps.push_back({lean + kUp * (habit.crown + habit.dome), habit.lump * 1.15f});
   near.Add(Lumps(lumps, habit.tones, random));
   Rod(middle.Paint(habit.bark), kUp * kRoot, lean + kUp * habit.crown, habit.girth * 1.1f);
-  middle.Add(Wrapped(lumps, habit.tones, 6, 2));
-  // Too far for its trunk to show, the crown is drawn down to the ground in its place.
-  MeshData far = Wrapped(lumps, habit.tones, 5, 1);
-  far.vertices.back().position.y = 0;
+  middle.Add(Wrapped(lumps, habit.tones, 6, 3));
+  // Too far for its trunk to show, the crown is drawn down in its place.
+  MeshData far = Domed(lumps, habit.tones, 5, habit.fork * 0.4f);
   return TreeOf(near.Take(), middle.Take(), std::move(far), habit.girth);
 }
 
@@ -146,21 +145,16 @@ Model Cactus(Random& random) {
 }
 
 Model Canopy(Random& random) {
-  std::vector<Lump> lumps{{kUp * 8.5f, {7, 5.5f, 7}}};
-  for (int i = 0; i < 4; ++i) {
-    lumps.push_back({Bearing(i * 90 + random.Range(-20, 20)) * 7.5f + kUp * random.Range(3, 6),
-                     Vec3(6, 6, 6) * random.Range(0.85f, 1.1f)});
+  std::vector<Lump> lumps{{kUp * 12.5f, {5.5f, 4, 5.5f}}};
+  for (int i = 0; i < 10; ++i) {
+    const bool upper = i < 4;
+    const Vec3 out = Bearing(i * (upper ? 90 : 60) + random.Range(-18, 18)) * (upper ? 5.5f : 9.0f);
+    lumps.push_back({out + kUp * ((upper ? 8.5f : 2.5f) + random.Range(-1, 1.5f)),
+                     Vec3(4.6f, upper ? 3.8f : 4.6f, 4.6f) * random.Range(0.9f, 1.15f)});
   }
-  MeshData far = Wrapped(lumps, kDeepLeaves, 5, 2);
-  // Only its upper side is ever seen, and its skirt must meet the slope.
-  far.indices.clear();
-  for (uint32_t i = 0; i < 5; ++i) {
-    const uint32_t next = (i + 1) % 5;
-    far.vertices[5 + i].position.y = -3;
-    far.indices.insert(far.indices.end(), {10, i, next, i, 5 + i, next, next, 5 + i, 5 + next});
-  }
-  return {.parts = {{Lumps(lumps, kDeepLeaves, random), 0, 170},
-                    {std::move(far), 170, kSkylineReach, Coat::Matt, true}},
+  return {.parts = {{Lumps(lumps, kDeepLeaves, random), 0, 130},
+                    {Domed(lumps, kDeepLeaves, 8, -3), 130, 330},
+                    {Domed(lumps, kDeepLeaves, 5, -3), 330, kSkylineReach, Coat::Matt, true}},
           .solids = {{{kUp * 3.0f}, {15, 10, 15}}}};
 }
 
@@ -220,11 +214,11 @@ Model MakePlant(Plant plant, uint64_t seed) {
     case Plant::Broadleaf:
       return Crowned({.tones = seed % 2 ? kLeaves : kDeepLeaves}, random);
     case Plant::YellowIpe:
-      return Crowned(Blossom(Color::Hex(0xD9941A), Color::Hex(0xFFDC3C)), random);
+      return Crowned(Blossom(Color::Hex(0xE6AC20), Color::Hex(0xFFDC3C)), random);
     case Plant::PinkIpe:
       return Crowned(Blossom(Color::Hex(0xB8478A), Color::Hex(0xF79AC8)), random);
     case Plant::Flamboyant:
-      return Crowned({.tones = {Color::Hex(0x8A4A26), Color::Hex(0xF2552C)},
+      return Crowned({.tones = {Color::Hex(0xB04A24), Color::Hex(0xFF6232)},
                       .crown = 5.4f,
                       .spread = 3.5f,
                       .lump = {2.6f, 1.2f, 2.6f},
@@ -261,7 +255,7 @@ Model MakePlant(Plant plant, uint64_t seed) {
       return Clump({Color::Hex(0x35602F), Color::Hex(0x7BA843)}, {1.3f, 1.2f, 1.3f}, 3, 210,
                    random);
     case Plant::FloweringBush:
-      return Clump({Color::Hex(0x3F6A35), Color::Hex(seed % 2 ? 0xE8489A : 0xB265D6)},
+      return Clump({Color::Hex(0x6E8440), Color::Hex(seed % 2 ? 0xFF5CA8 : 0xFF8A4A)},
                    {1.2f, 1.3f, 1.2f}, 2, 210, random);
     case Plant::Grass:
       return Grass(random);

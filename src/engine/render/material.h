@@ -57,6 +57,8 @@ struct Material {
   // Lower is drawn first. All that is opaque comes before all that is transparent.
   int order = 0;
   bool twoSided = false;
+  // Each pixel takes one layer at most of all such materials: shadows that overlap get no darker.
+  bool singleLayer = false;
   bool shinesWhenWet = false;  // asphalt: mirrors the sky and lamps by the environment's wetness
   float fogScale = 1;          // under 1 lets distant hills show through the haze
   std::shared_ptr<Texture> colorMap;  // for Ground: laid by the mesh's uv, under the texture

@@ -123,6 +123,9 @@ void SurfacePass::SetState(const Material& material) {
   Switch(GL_BLEND, transparent);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Switch(GL_CULL_FACE, !material.twoSided);
+  Switch(GL_STENCIL_TEST, material.singleLayer);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   Switch(GL_POLYGON_OFFSET_FILL, material.depthOffset != 0);
   glPolygonOffset(-0.5f * material.depthOffset, -4.0f * material.depthOffset);
   if (material.colorMap) device_.Bind(*material.colorMap, kColorMapUnit);
@@ -169,6 +172,7 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& condit
     glFrontFace(item.Mirrored() == conditions.view.camera.invertCulling ? GL_CW : GL_CCW);
     device_.Draw(*item.mesh);
   }
+  glDisable(GL_STENCIL_TEST);
 }
 
 void SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps) {
@@ -176,7 +180,7 @@ void SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps
   if (texture) device_.Bind(*texture);
   const TextureOptions options = texture ? texture->options : TextureOptions{};
   const uint32_t state = options.repeat | options.mipmaps << 1 | options.anisotropic << 2 |
-                         (material.depthOffset != 0) << 3;
+                         (material.depthOffset != 0) << 3 | material.singleLayer << 4;
   for (const bool wet : {false, true}) {
     for (const bool lit : {false, lamps}) {
       for (const Shadows shade : {Shadows::None, shadows}) {
@@ -185,6 +189,7 @@ void SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps
         ProgramFor(variant).gl->Use();
         SetState(material);
         device_.DrawNothing();
+        glDisable(GL_STENCIL_TEST);
       }
     }
   }

@@ -11,12 +11,13 @@
 namespace boleia::scenery {
 namespace {
 
-constexpr float kCell = 112;
+constexpr float kCell = 84;
 constexpr float kLampCell = 400;
-constexpr float kShadowStrength = 0.3f;
+constexpr float kShadowStrength = 0.36f;
 constexpr Color kShade = Color::Hex(0x101C38);
 constexpr Color kLamplight = Color::Hex(0xFFC670);
 constexpr Color kWindowLight = Color::Hex(0xF2B659);
+constexpr Color kBounce{0.2f, 0.18f, 0.15f};  // off the sunlit ground: keeps shaded walls warm
 constexpr Vec2 kShadowSlant{0.91f, 0.64f};  // of the default sun
 
 using Cell = std::pair<int, int>;
@@ -34,13 +35,32 @@ class Lighting : public Component {
   void OnCreate() override { OnAfterFrame(); }
   void OnAfterFrame() override {
     const Sky& sky = engine().graphics.environment.sky;
-    matt->emission = kWindowLight * sky.stars;
-    lettered->emission = kWhite * (0.7f * sky.stars);
+    const bool night = sky.stars > 0;
+    matt->emissionMask = night ? EmissionMask::ClearVertices : EmissionMask::VertexColor;
+    matt->emission = night ? kWindowLight * sky.stars : kBounce * sky.sun;
+    lettered->emission = night ? kWhite * (0.7f * sky.stars) : kBounce * (1.6f * sky.sun);
     shadow->color = kShade.WithAlpha(kShadowStrength * sky.sun);
     lamplight->color = kLamplight.WithAlpha(0.34f * sky.stars);
     byDay->SetActive(sky.sun > 0);
-    byNight->SetActive(sky.stars > 0);
+    byNight->SetActive(night);
   }
+};
+
+// Goes round the cells a few at a time, so that a long drive doesn't leave the whole map in memory.
+class Sweeper : public Component {
+ public:
+  std::vector<CellRenderer*> cells;  // below its object, so they last as long as it does
+
+  void OnAfterFrame() override {
+    constexpr size_t kEachFrame = 16;
+    for (size_t i = 0; i < std::min(kEachFrame, cells.size()); ++i) {
+      next_ = (next_ + 1) % cells.size();
+      if (!cells[next_]->WasVisible()) cells[next_]->Forget();
+    }
+  }
+
+ private:
+  size_t next_ = 0;
 };
 
 void AddCells(Object& parent, const std::shared_ptr<Stock>& stock, const std::vector<Placed>& all,
@@ -94,7 +114,7 @@ void Batcher::Place(const Model& model, const Placement& at, Contact contact) {
   if (contact == Contact::Solid && !model.solids.empty()) solid_.push_back(placed_.back());
 }
 
-void Batcher::Grow(Plant plant, Vec3 foot, float size, Contact contact) {
+Placed Batcher::Seedling(Plant plant, Vec3 foot, float size) {
   const int shape = random_.Int(0, kShapes);
   const Model*& model = plants_[static_cast<size_t>(plant)][shape];
   if (!model) model = &Keep(MakePlant(plant, shape));
@@ -102,28 +122,42 @@ void Batcher::Grow(Plant plant, Vec3 foot, float size, Contact contact) {
   const float width = size * random_.Range(0.85f, 1.15f);
   const Vec3 scale(width, width * random_.Range(0.9f, 1.15f), width);
   const Color tint{random_.Range(0.86f, 1), random_.Range(0.92f, 1), random_.Range(0.85f, 1)};
-  Place(*model, {foot, forward, scale, {}, tint}, contact);
+  return {model, {foot, forward, scale, {}, tint}};
+}
+
+void Batcher::Grow(Plant plant, Vec3 foot, float size, Contact contact) {
+  const auto [model, at] = Seedling(plant, foot, size);
+  Place(*model, at, contact);
+}
+
+void Batcher::GrowWithin(Plant plant, Vec3 foot, float radius) {
+  auto [model, at] = Seedling(plant, foot, 1);
+  const Vec3 reach = glm::max(-model->bounds.min, model->bounds.max);
+  const float width = std::min(1.0f, radius / std::max(reach.x, reach.z));
+  at.scale = {width, at.scale.y * std::sqrt(width), width};
+  Place(*model, at);
 }
 
 Object& Batcher::Build(Scene& scene) {
   Object& root = scene.Add("Scenery");
   auto& lighting = root.Add<Lighting>();
-  lighting.matt = MakeMaterial({.emissionMask = EmissionMask::ClearVertices});
+  lighting.matt = MakeMaterial({.color = kWhite * 0.86f});
   lighting.lettered = scene.engine().Shared<Lettering>().Ink();
   lighting.shadow =
-      MakeMaterial({.shader = Shader::UnlitTransparent, .depthOffset = 3, .order = -2});
+      MakeMaterial({.shader = Shader::UnlitTransparent, .depthOffset = 3, .order = -2, .singleLayer = true});
   lighting.lamplight = MakeMaterial({.shader = Shader::Additive, .depthOffset = 3, .order = -1});
   Object& byDay = root.AddChild("Shadows");
   Object& byNight = root.AddChild("Lamps");
   lighting.byDay = byDay;
   lighting.byNight = byNight;
 
-  AddCells(root, stock_, placed_, Coat::Matt, lighting.matt);
-  AddCells(root, stock_, placed_, Coat::Lettered, lighting.lettered);
+  AddCells(root.AddChild("Bodies"), stock_, placed_, Coat::Matt, lighting.matt);
+  AddCells(root.AddChild("Letters"), stock_, placed_, Coat::Lettered, lighting.lettered);
   AddCells(byDay, stock_, placed_, Coat::Shadow, lighting.shadow);
   AddCells(byNight, stock_, placed_, Coat::Lamplight, lighting.lamplight);
   AddHalos(byNight, placed_);
-  AddColliders(root, solid_);
+  AddColliders(root.AddChild("Solids"), solid_);
+  root.Add<Sweeper>().cells = root.GetAllInChildren<CellRenderer>();
   return root;
 }
 

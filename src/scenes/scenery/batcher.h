@@ -30,6 +30,9 @@ class Batcher {
   // One of several shapes of that plant, turned, sized and tinted at random.
   void Grow(Plant plant, Vec3 foot, float size = 1, Contact contact = Contact::Solid);
 
+  // Pruned so that its crown stays within that radius: a street tree.
+  void GrowWithin(Plant plant, Vec3 foot, float radius);
+
   // Its windows and lamps light up by themselves under a starry sky. Call it once.
   Object& Build(Scene& scene);
 
@@ -37,6 +40,8 @@ class Batcher {
 
  private:
   static constexpr int kShapes = 4;
+
+  Placed Seedling(Plant plant, Vec3 foot, float size);
 
   std::shared_ptr<Stock> stock_;
   std::array<std::array<const Model*, kShapes>, kPlants> plants_{};

@@ -70,6 +70,12 @@ const MeshData& CellRenderer::Assemble(Vec3 eye, float detail) {
   return mesh_.data();
 }
 
+void CellRenderer::Forget() {
+  lastEye_ = Vec3(kInfinity);
+  chosen_ = std::vector<Choice>();
+  mesh_ = Mesh();
+}
+
 std::vector<CellRenderer::Choice> CellRenderer::Choose(Vec3 eye, float detail) const {
   std::vector<Choice> chosen;
   for (const auto& [model, at] : placed_) {

@@ -34,6 +34,8 @@ class CellRenderer : public Renderer {
 
   // What a camera at `eye` is shown. A `detail` over 1 carries everything further.
   const MeshData& Assemble(Vec3 eye, float detail);
+  // Frees the mesh until a camera next wants it.
+  void Forget();
   Bounds WorldBounds() const override { return bounds_; }
   void OnCreate() override { SetDrawDistance(reach_); }
 

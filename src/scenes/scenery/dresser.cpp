@@ -17,7 +17,7 @@ struct Needs {
 Needs NeedsOf(Plant plant) {
   switch (plant) {
     case Plant::Canopy:
-      return {6, 19};
+      return {6, 22};
     case Plant::Grass:
       return {0, kVergeWidth + 0.3f};
     case Plant::Banana:
@@ -48,6 +48,12 @@ bool Dresser::Level(Vec2 point, float radius, float tolerance) const {
     if (std::abs(height - map.Height(point)) > tolerance) return false;
   }
   return Free(point, radius);
+}
+
+bool Dresser::Arid(Vec2 point) const {
+  int dry = 0;
+  for (float yaw = 0; yaw < 360; yaw += 60) dry += map.CoverAt(point + Heading(yaw) * 170.0f) == Cover::DryGrass;
+  return dry >= 4;
 }
 
 void Dresser::Claim(Vec2 point, float radius) {
@@ -89,6 +95,18 @@ void Dresser::Run(const Model& model, Vec2 from, Vec2 to, Contact contact) {
     if (!clear(a) || !clear(b) || !clear((a + b) / 2.0f)) continue;
     batcher.Place(model, Placement::Between(map.OnGround(a), map.OnGround(b), kRun), contact);
   }
+}
+
+void ReserveRoadSpots(Dresser& dresser) {
+  const Map& map = dresser.map;
+  const auto reserve = [&](const RoadSpot& spot, float beside, float length) {
+    const float halfWidth = map.roads[spot.road].HalfWidthAt(spot.along) + beside;
+    dresser.Claim({spot.pose, {2 * halfWidth, length}});
+  };
+  for (const RoadSpot& spot : map.tollPlazas) reserve(spot, 18, 70);
+  for (const RoadSpot& spot : map.speedCameras) reserve(spot, 4, 12);
+  for (const RoadSpot& spot : map.busStops) reserve(spot, 7, 16);
+  reserve(map.levelCrossing, 12, 40);
 }
 
 void Scatter(Random& random, float spacing, const std::function<void(Vec2)>& visit) {

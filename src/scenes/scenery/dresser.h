@@ -20,9 +20,18 @@ struct Dresser {
   bool Free(Vec2 point, float radius) const;
   // Free, and the land within that radius lies within `tolerance` of level.
   bool Level(Vec2 point, float radius, float tolerance) const;
+  // Dry grass all round, not just one parched field.
+  bool Arid(Vec2 point) const;
   void Claim(Vec2 point, float radius);
   void Claim(const Plot& plot);
 
+  // A model of one piece: Keep(200, Cow, hide, grazing).
+  template <class Draw, class... Args>
+  const Model& Keep(float reach, Draw draw, Args... args) {
+    Draft draft;
+    draw(draft, args...);
+    return batcher.Keep(draft.Take(reach));
+  }
   void Place(const Model& model, const Pose& pose) { batcher.Place(model, Placement::Of(pose)); }
   // These do nothing, and say so, unless there is room. They claim it.
   bool Stand(const Model& model, Vec2 point, Vec2 facing, float radius);
@@ -35,6 +44,8 @@ struct Dresser {
 // margin beyond.
 void Scatter(Random& random, float spacing, const std::function<void(Vec2)>& visit);
 
+// Keeps room for the toll plazas, bus stops and the like, which are built elsewhere.
+void ReserveRoadSpots(Dresser& dresser);
 void DressSites(Dresser& dresser);
 void DressTowns(Dresser& dresser);
 void DressSigns(Dresser& dresser);

@@ -53,6 +53,7 @@ Looks::Looks(const Data& file)
                             "riverside", "farmstead"}) {
     towns.push_back(ReadTown(file["style"][style]));
   }
+  for (const Data& site : file["livery"].Items()) liveries[site.Key()] = site.As<Color>();
   file.RejectUnread();
 }
 

@@ -1,6 +1,7 @@
 // The tuned side of the scenery, from data/scenery.toml.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "art/scenery/landmarks.h"
@@ -39,6 +40,7 @@ struct Looks {
   std::vector<Brand> shops;
   std::vector<Brand> billboards;
   std::vector<Color> firms;
+  std::map<std::string, Color> liveries;  // by site, for those that have their own
 
   explicit Looks(const Data& file);
 };

@@ -71,9 +71,9 @@ void Verge(Dresser& dresser, const Road& road, float side) {
     } else if (random.Chance(0.09f)) {
       dresser.Grow(random.Chance(0.15f) ? Plant::FloweringBush : Plant::Bush, beside(5, 10),
                    random.Range(0.7f, 1.2f));
-    } else if (random.Chance(Noise(point / 90.0f, 3) > 0.55f ? 0.26f : 0.04f)) {
-      const Plant dry = random.Chance(0.4f) ? Plant::Cactus : Plant::Cerrado;
-      dresser.Grow(cover == Cover::DryGrass ? dry : AvenueTree(point, dresser.map), point, 1.1f);
+    } else if (random.Chance(Noise(point / 90.0f, 3) > 0.5f ? 0.34f : 0.06f)) {
+      const Plant dry = random.Chance(0.5f) ? Plant::Cactus : Plant::Cerrado;
+      dresser.Grow(dresser.Arid(point) ? dry : AvenueTree(point, dresser.map), point, 1.1f);
     }
   }
 }

@@ -16,6 +16,7 @@ scenery::Batcher scenery::Dress(Engine& engine, const Map& map) {
   const Looks looks(engine.LoadData("scenery.toml"));
   Dresser dresser{map, looks, engine.Shared<Lettering>(), batcher};
   // Each keeps off the ground that those before it have claimed.
+  ReserveRoadSpots(dresser);
   DressSites(dresser);
   DressTowns(dresser);
   DressSigns(dresser);

@@ -47,6 +47,8 @@ constexpr Trade kTrades[] = {
 
 constexpr float kOutside = 1.2f;  // from the plot's edge to what surrounds it
 
+constexpr float kGatepost = Site::kGateWidth / 2 + 2;
+
 // A point beside the plot, in its own space.
 Vec2 Beside(const Site& site, float x, float z) { return Flat(site.plot.pose * Vec3(x, 0, z)); }
 
@@ -55,7 +57,7 @@ void Enclose(Dresser& dresser, const Site& site, const Model& length) {
   const float back = site.OnQuay() ? 8 - half.y : -half.y;
   for (float side : {-1.0f, 1.0f}) {
     const Vec2 corner = Beside(site, side * half.x, half.y);
-    dresser.Run(length, Beside(site, side * (Site::kGateWidth / 2 + 2), half.y), corner);
+    dresser.Run(length, Beside(site, side * kGatepost, half.y), corner);
     dresser.Run(length, corner, Beside(site, side * half.x, back));
   }
   if (!site.OnQuay()) dresser.Run(length, Beside(site, -half.x, back), Beside(site, half.x, back));
@@ -102,7 +104,8 @@ void DressSites(Dresser& dresser) {
   uint64_t count = 0;
   for (const Site& site : dresser.map.sites) {
     const Trade& trade = *std::ranges::find(kTrades, site.kind, &Trade::kind);
-    const Color color = dresser.looks.firms[count++ % dresser.looks.firms.size()];
+    Color color = dresser.looks.firms[count++ % dresser.looks.firms.size()];
+    if (const auto own = dresser.looks.liveries.find(site.id); own != dresser.looks.liveries.end()) color = own->second;
     const Legend legend{site.caption, trade.icon, color};
     if (trade.draw) {
       Draft draft;
@@ -111,7 +114,11 @@ void DressSites(Dresser& dresser) {
       trade.draw(premises);
       dresser.Place(batcher.Keep(draft.Take(kSkylineReach, 1.9f)), site.lot.pose);
     }
-    if (trade.boundary == Boundary::Rails) Enclose(dresser, site, rails);
+    if (site.paved && !site.OnQuay()) dresser.Place(batcher.Keep(MakeYardMarkings(site.yard.size)), site.yard.pose);
+    if (trade.boundary == Boundary::Rails) {
+      Enclose(dresser, site, rails);
+      dresser.Place(batcher.Keep(MakeFarmGate(dresser.lettering, legend, 2 * kGatepost)), site.entrance * Pose{kForward * kOutside});
+    }
     if (trade.boundary == Boundary::Wall) Enclose(dresser, site, batcher.Keep(MakeYardWall(color)));
     AddTotem(dresser, site, legend);
     Landscape(dresser, site, trade.boundary, lamp);

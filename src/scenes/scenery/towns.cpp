@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kHouseShapes = 20;  // in one town
 constexpr float kDoorstep = 0.1f;
-constexpr float kLampSpacing = 30;
+constexpr float kStreetCrown = 2.4f;  // the radius that keeps a tree clear of passing trucks
+constexpr float kLampSpacing = 23;
 
 Pose Turned(float yaw, Vec3 position = {}) { return {position, AngleAxis(yaw, kUp)}; }
 
@@ -69,6 +70,14 @@ class TownPlanner {
     return *furniture_.shops[nextShop_++ % furniture_.shops.size()];
   }
 
+  void Garden(const Plot& lot) {
+    const auto somewhere = [&] { return Flat(lot.At(random_.Range(-0.8f, 0.8f), random_.Range(-0.8f, 0.8f))); };
+    for (int tries = 0; tries < 4; ++tries) {
+      if (dresser_.Grow(random_.Pick(look_.trees), somewhere(), 0.9f)) break;
+    }
+    for (Plant plant : {Plant::FloweringBush, Plant::Bush, Plant::FloweringBush}) dresser_.Grow(plant, somewhere(), 0.65f);
+  }
+
   // `front` is the middle of the row's edge on the pavement.
   void Row(const Pose& front, float length, float built) {
     const int lots = static_cast<int>(std::round(length / kLotWidth));
@@ -81,8 +90,7 @@ class TownPlanner {
         batcher_.Place(Choose(at.position), at);
         dresser_.Claim(lot);
       } else {
-        dresser_.Grow(random_.Pick(look_.trees), Flat(lot.pose.position), 0.9f);
-        dresser_.Grow(Plant::FloweringBush, Flat(lot.At(0.5f, 0.3f)), 0.8f);
+        Garden(lot);
       }
     }
   }
@@ -93,7 +101,7 @@ class TownPlanner {
       Row(front, length - (edge % 2 ? 2 * kLotDepth : 0), look_.built);
     }
     // Back gardens, whose trees show over the roofs.
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 8; ++i) {
       const Vec3 point = block.At(random_.Range(-0.65f, 0.65f), random_.Range(-0.65f, 0.65f));
       dresser_.Grow(i % 2 ? Plant::Broadleaf : random_.Pick(look_.trees), Flat(point), 1.25f);
     }
@@ -119,20 +127,19 @@ class TownPlanner {
     for (float along : Spaced(length, static_cast<int>(std::round(length / kLampSpacing)))) {
       along += length / 2;
       side = -side;
-      const Pose lamp = road.centre.PoseAt(along, side * out) * Turned(-90 * side);
+      const Pose lamp = road.centre.PoseAt(along, side * (out - 0.7f)) * Turned(-90 * side);
       dresser_.Place(look_.lanterns ? furniture_.lantern : furniture_.lamp, lamp);
       const Vec3 opposite = road.centre.PoseAt(along, -side * out).position;
       if (look_.bunting) {
-        Bunting(lamp.position, opposite);
-      } else if (const Plant tree = random_.Pick(look_.trees); tree != Plant::Cactus) {
-        batcher_.Grow(tree, opposite, 0.72f);
+        const auto mast = [&](float right) { return road.centre.PoseAt(along + 6, right).position; };
+        batcher_.Place(furniture_.bunting, Placement::Between(mast(out), mast(-out), kRun));
+      } else {
+        batcher_.GrowWithin(random_.Pick(look_.trees), opposite, kStreetCrown);
       }
     }
   }
 
-  void Bunting(Vec3 from, Vec3 to) {
-    batcher_.Place(furniture_.bunting, Placement::Between(from, to, kRun));
-  }
+  
 
   void Square() {
     const Plot& square = town_.square;
@@ -148,7 +155,7 @@ class TownPlanner {
     place(MakeSquarePaths(square.size), {}, 14);
     place(MakeLandmark(look_.landmark, paint), {}, 0);
     // Near a corner, and facing out, so that it is seen from two streets.
-    place(MakeChurch(look_.church, paint), Turned(-90, {-quarter.x - 2, 0, -quarter.y}), 19, 1.3f);
+    place(MakeChurch(look_.church, paint), Turned(-90, {-quarter.x - 2, 0, -quarter.y}), 20, 1.3f);
     place(MakeBandstand(paint.accent), {Raised(quarter, 0)}, 9);
     for (int i = 0; i < 4; ++i) {
       const Pose stall = Turned(180, {12 + i * 6.0f, 0, 6 - square.size.y / 2});

@@ -32,8 +32,7 @@ void Woods(Dresser& dresser) {
   });
   Scatter(random, 10, [&](Vec2 point) {
     if (map.CoverAt(point) != Cover::Forest) return;
-    const float share = map.DistanceToRoad(point) < 34 ? 0.85f
-                        : DeepInWoods(map, point, 14)  ? 0.035f
+    const float share = map.DistanceToRoad(point) < 34 ? 0.7f : DeepInWoods(map, point, 14)  ? 0.035f
                                                        : 0.3f;
     if (random.Chance(share))
       dresser.Grow(WoodlandTree(map, point, random), point, random.Range(1.15f, 1.7f));
@@ -52,11 +51,12 @@ void OpenCountry(Dresser& dresser) {
     const Cover cover = map.CoverAt(point);
     if (cover == Cover::Forest || cover >= Cover::Earth) return;
     const bool dry = cover == Cover::DryGrass, grass = dry || cover == Cover::Pasture;
+    const float grove = SmoothStep(0.66f, 0.8f, Noise(point / 70.0f, 6));
     const bool hedgerow = FieldAt(point).edge < 3.5f && Noise(point / 120.0f, 4) > 0.45f;
-    if (random.Chance(hedgerow ? 0.6f : grass ? 0.035f : 0)) {
+    if (random.Chance(hedgerow ? 0.7f : grass ? 0.02f + 0.3f * grove : 0)) {
       dresser.Grow(dry ? Plant::Cerrado : random.Pick(kGreenTrees), point, random.Range(1, 1.5f));
     } else if (grass && random.Chance(map.DistanceToRoad(point) < Land::kFar ? 0.2f : 0.06f)) {
-      dresser.Grow(random.Pick(dry ? kDryGround : kGreenGround), point, random.Range(0.8f, 1.4f));
+      dresser.Grow(random.Pick(dry && dresser.Arid(point) ? kDryGround : kGreenGround), point, random.Range(0.8f, 1.4f));
     }
   });
 }
@@ -64,16 +64,18 @@ void OpenCountry(Dresser& dresser) {
 void Beach(Dresser& dresser) {
   const Map& map = dresser.map;
   Random& random = dresser.random;
-  std::vector<const Model*> parasols;
+  std::vector<const Model*> parasols, boats;
   for (Color color : {kSignalRed, kSignalYellow, kSignalBlue}) {
-    Draft draft;
-    Parasol(draft, color);
-    parasols.push_back(&dresser.batcher.Keep(draft.Take(300)));
+    parasols.push_back(&dresser.Keep(300, Parasol, color));
+    boats.push_back(&dresser.Keep(kBuildingReach, FishingBoat, color));
   }
   Scatter(random, 13, [&](Vec2 point) {
-    if (map.CoverAt(point) != Cover::Sand) return;
     const float water = map.DistanceToWater(point);
-    const auto near = [&](const Town& town) { return town.area.DistanceTo(point) < 130; };
+    const auto near = [&](const Town& town) { return town.area.DistanceTo(point) < 170; };
+    if (water < -12 && water > -90 && random.Chance(0.04f) && std::ranges::any_of(map.towns, near)) {
+      dresser.batcher.Place(*random.Pick(boats), {Raised(point, kWaterLevel), Heading(random.Range(0, 80))});
+    }
+    if (map.CoverAt(point) != Cover::Sand) return;
     if (water > 32) {
       if (random.Chance(0.4f)) dresser.Grow(Plant::CoconutPalm, point, random.Range(0.9f, 1.3f));
     } else if (std::ranges::any_of(map.towns, near)) {

@@ -36,8 +36,8 @@ GlTarget::GlTarget(GlContext& context, const Layout& layout)
     AttachTexture(color_, layout);
   }
   if (layout.depth) {
-    AttachBuffer(GL_DEPTH_ATTACHMENT, depth_.emplace(context, GlKind::Renderbuffer),
-                 GL_DEPTH_COMPONENT24, layout);
+    AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, depth_.emplace(context, GlKind::Renderbuffer),
+                 GL_DEPTH24_STENCIL8, layout);
   }
   constexpr GLfloat kOpaqueBlack[]{0, 0, 0, 1};
   glClearBufferfv(GL_COLOR, 0, kOpaqueBlack);
