@@ -35,7 +35,9 @@ TEST_F(Surfaces, EachShaderCombinesWithWhatIsBehindIt) {
 TEST_F(Surfaces, SingleLayersDoNotPileUp) {
   AddSquare({0, 0, 6}, 4, {});
   for (const float z : {4.0f, 5.0f}) {
-    AddSquare({0, 0, z}, 4, {.shader = Shader::UnlitTransparent, .color = kBlack.WithAlpha(0.5f), .singleLayer = true});
+    AddSquare(
+        {0, 0, z}, 4,
+        {.shader = Shader::UnlitTransparent, .color = kBlack.WithAlpha(0.5f), .singleLayer = true});
   }
   for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(ShootCentre(), Is(kWhite * 0.5f));
 }

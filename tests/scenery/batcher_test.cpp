@@ -17,7 +17,8 @@ CellRenderer& CellOf(Object& scenery, const char* group) {
 }
 
 TEST(Batcher, ATreeKeepsItsSizeAtEveryLevelAndLeavesGradually) {
-  for (Plant plant : {Plant::Broadleaf, Plant::Eucalyptus, Plant::Araucaria, Plant::RoyalPalm, Plant::Canopy}) {
+  for (Plant plant :
+       {Plant::Broadleaf, Plant::Eucalyptus, Plant::Araucaria, Plant::RoyalPalm, Plant::Canopy}) {
     Engine engine;
     Batcher batcher;
     batcher.Grow(plant, {});
@@ -45,7 +46,8 @@ TEST(Batcher, ShadowsLieOnTheGroundAndGiveWayToLampsAtNight) {
   CellRenderer& shadows = CellOf(scenery, "Shadows");
   const MeshData& shadow = shadows.Assemble({}, 1);
   ASSERT_FALSE(shadow.Empty());
-  for (const Vertex& vertex : shadow.vertices) EXPECT_FLOAT_EQ(vertex.position.y, vertex.position.x * 0.1f);
+  for (const Vertex& vertex : shadow.vertices)
+    EXPECT_FLOAT_EQ(vertex.position.y, vertex.position.x * 0.1f);
   EXPECT_TRUE(engine.scene.Find<BoxCollider>()->WorldBounds().Contains({20, 3, 0}));
   EXPECT_EQ(engine.scene.Find<LampGlow>(), nullptr);
 

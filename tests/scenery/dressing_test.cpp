@@ -20,7 +20,8 @@ bool Driven(const Map& map, Vec2 point) {
   if (map.DistanceToRoad(point) < -pavement - 0.6f) return true;
   return map.DistanceToPlot(point) < 0 && std::ranges::any_of(map.sites, [&](const Site& site) {
            // A fuel station's pumps stand at the back of its yard.
-           const bool pumps = site.kind == SiteKind::FuelStation && site.lot.DistanceTo(point) < 10.5f;
+           const bool pumps =
+               site.kind == SiteKind::FuelStation && site.lot.DistanceTo(point) < 10.5f;
            return !pumps && site.yard.DistanceTo(point) < -0.5f;
          });
 }
@@ -67,15 +68,17 @@ TEST(Dressing, EverythingStandsOnTheGroundAndOutOfATrucksWay) {
   EXPECT_THAT(adrift, IsEmpty());
 
   // Each site has its name up, and no stretch of road is bare.
-  Grid<int> things(64, 0), lettered(64, 0);
+  Grid<int> things(64, 0);
+  std::vector<Vec3> signs;
   for (const auto& [model, at] : batcher.All()) {
-    const bool reads = std::ranges::count(model->parts, Coat::Lettered, &Model::Part::coat) > 0;
-    things.ForEachNear(Flat(at.position), 0, [&](int x, int z) {
-      ++things.At(x, z);
-      lettered.At(x, z) += reads;
-    });
+    things.ForEachNear(Flat(at.position), 0, [&](int x, int z) { ++things.At(x, z); });
+    if (std::ranges::count(model->parts, Coat::Lettered, &Model::Part::coat) > 0)
+      signs.push_back(at.position);
   }
-  for (const Site& site : map.sites) EXPECT_GT(lettered.Sample(Flat(site.entrance.position)), 0) << site.id;
+  for (const Site& site : map.sites) {
+    const auto atGate = [&](Vec3 sign) { return Distance(sign, site.entrance.position) < 22; };
+    EXPECT_TRUE(std::ranges::any_of(signs, atGate)) << site.id;
+  }
   for (const Road& road : map.roads) {
     for (float along = 0; along < road.centre.Length(); along += 100) {
       const Vec3 at = road.centre.At(along);

@@ -95,8 +95,10 @@ MeshData Wrapped(std::span<const Lump> lumps, Tones tones, int sides, int rings)
     const Vec3 unit = Bearing(yaw) * std::cos(Radians(pitch)) + kUp * std::sin(Radians(pitch));
     const Vec3 out = unit * bounds.Extent() / 2.0f;
     const Vec3 at = centre + out * ReachAlong(lumps, centre, out, 0.7f) * swell;
-    const float mottle = Lerp(0.88f, 1.06f, CellNoise(static_cast<int>(yaw), static_cast<int>(pitch)));
-    mesh.vertices.push_back({at, Normalized(unit + kUp * 0.3f), {}, ToneAt(tones, bounds, at.y) * mottle});
+    const float mottle =
+        Lerp(0.88f, 1.06f, CellNoise(static_cast<int>(yaw), static_cast<int>(pitch)));
+    mesh.vertices.push_back(
+        {at, Normalized(unit + kUp * 0.3f), {}, ToneAt(tones, bounds, at.y) * mottle});
   };
   for (int ring = 0; ring < rings; ++ring) {
     const float pitch = 90 - 180 * (ring + 0.8f) / (rings + 0.6f);

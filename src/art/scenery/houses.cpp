@@ -229,6 +229,14 @@ Model MakeHouse(House house, Paintwork paint, Random& random) {
   return d.Take();
 }
 
+Model MakePlinth() {
+  Draft d;
+  const Vec3 size(kLotWidth, kPlinthDepth, kLotDepth);
+  Block(d.body.Paint(0xA59A86), {0, -size.y - 0.2f, -size.z / 2}, size);
+  d.Solid({0, -size.y / 2 - 0.2f, -size.z / 2}, size);
+  return d.Take();
+}
+
 Model MakeShop(Lettering& lettering, const Legend& legend, Color wall, int storeys,
                Random& random) {
   Draft d;

@@ -10,6 +10,8 @@ namespace boleia::scenery {
 inline constexpr float kLotWidth = 11;
 inline constexpr float kLotDepth = 13;
 
+inline constexpr float kPlinthDepth = 4;
+
 enum class House {
   Cottage,   // behind a garden wall
   Colonial,  // whitewashed, with coloured frames
@@ -27,6 +29,8 @@ struct Paintwork {
 };
 
 Model MakeHouse(House house, Paintwork paint, Random& random);
+// Holds a lot up where the land falls away, by as much as kPlinthDepth.
+Model MakePlinth();
 Model MakeShop(Lettering& lettering, const Legend& legend, Color wall, int storeys, Random& random);
 
 // A tiled house with a veranda along its front, centred on the draft's origin.

@@ -73,6 +73,7 @@ void Modernist(Draft& d) {
     Panel(d.trim.Paint(kWhitewash), {x, 5.3f - std::abs(x) * 0.3f, 7.2f},
           {0.25f, 12 - std::abs(x) * 0.6f});
   }
+  for (float z : Spaced(16, 4)) d.trim.Paint(0x3F86BF).ExtrudeZ(Inset(wave, -0.15f), z - 2, z - 1);
   Crucifix(d.body.Paint(kWhitewash), {0, 12, 6}, 6);
   d.Solid({0, 5, -1.5f}, {14, 10, 17});
 }
@@ -153,7 +154,8 @@ void WindPump(Draft& d) {
 Model MakeChurch(Church church, Paintwork paint) {
   Draft d;
   const Vec3 nave = church == Church::Chapel ? Vec3(8.5f, 7.4f, 14) : Vec3(8.4f, 9, 19);
-  Block(d.trim.Paint(0xDDD4C0), {0, -0.5f, 0.5f}, {19, 0.56f, 26});
+  Block(d.trim.Paint(0xA39A88), {0, -0.5f, 0.5f}, {17.5f, 0.56f, 24});
+  Patch(d.trim.Paint(0xB0785A), {0, 0.06f + kSkin, 0.5f}, {16.5f, 23});
   if (church == Church::Modernist) {
     Modernist(d);
   } else if (church == Church::Spire) {

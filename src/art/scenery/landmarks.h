@@ -8,8 +8,6 @@ namespace boleia::scenery {
 enum class Church { Chapel, Baroque, Spire, Modernist };
 enum class Landmark { Chimneys, Obelisk, TvTower, Lighthouse, Statue, WindPump, Clock, WaterTower };
 
-
-
 Model MakeChurch(Church church, Paintwork paint);
 // At most 8 m across at its foot.
 Model MakeLandmark(Landmark landmark, Paintwork paint);

@@ -243,14 +243,14 @@ void Port(Premises& p) {
   }
   for (float x : {-17.0f, 17.0f}) p.Put({x, 7 - half.y}, 0, QuayCrane, Color::Hex(0xE2622B));
   // The plot is wider than the yard, so these stand on either side of it.
-  for (float z : {0.0f, 22.0f, 42.0f, 60.0f}) p.Put({half.x - 14, z}, 90, Containers, 5, 4, p.random);
+  for (float z : {0.0f, 22.0f, 42.0f, 60.0f})
+    p.Put({half.x - 14, z}, 90, Containers, 5, 4, p.random);
   p.Put({16 - half.x, 2}, 0, Containers, 8, 3, p.random);
   const auto shed = p.d.At({15 - half.x, 0, 42}, 90);
   const Vec3 size(46, 10, 22);
   Hall(p.d, size, p.legend.board, 5);
   PitchedRoof(p.d, size, 3.4f, 0, kZinc, kWhitewash);
   p.Name({0, size.y - 1, size.z / 2 + 0.6f}, {24, 3.8f});
-  
 }
 
 void CouncilYard(Premises& p) {

@@ -139,7 +139,8 @@ Model MakeFarmGate(Lettering& lettering, const Legend& legend, float width) {
   PitchedRoof(d, {width + 2, kBeam + 0.2f, 1.4f}, 0.55f, 0, palette::kRoofTile, kWood);
   for (float yaw : {0.0f, 180.0f}) {
     const auto side = d.At({}, yaw);
-    Signboard(d, lettering, {legend.text, {}, kWood * 0.5f, kWhitewash}, kUp * (kBeam - 1.3f), {12, 1.8f});
+    Signboard(d, lettering, {legend.text, {}, kWood * 0.5f, kWhitewash}, kUp * (kBeam - 1.3f),
+              {12, 1.8f});
   }
   return d.Take(kBuildingReach, 1.5f);
 }
@@ -149,7 +150,8 @@ Model MakeYardMarkings(Vec2 yard) {
   Draft d;
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * (yard.x / 2 - kBay / 2 - 0.5f);
-    for (float z : Spaced(yard.y - 10, 13)) Patch(d.trim.Paint(0xE4DFD0), {x, 0.03f, z}, {kBay, 0.18f});
+    for (float z : Spaced(yard.y - 10, 13))
+      Patch(d.trim.Paint(0xE4DFD0), {x, 0.03f, z}, {kBay, 0.18f});
   }
   for (float x : Spaced(yard.x - 4, 18)) {
     const auto hatch = d.At({x, 0.03f, 1.8f - yard.y / 2}, 40);
@@ -220,9 +222,11 @@ Model MakeWires() {
 Model MakeBunting() {
   constexpr int kFlags = 22;
   constexpr float kHeight = 9.6f, kSag = 0.8f;
-  const Color colors[] = {kSignalRed, kSignalYellow, kSignalBlue * 1.3f, kWhite, kSignalGreen * 1.3f};
+  const Color colors[] = {kSignalRed, kSignalYellow, kSignalBlue * 1.3f, kWhite,
+                          kSignalGreen * 1.3f};
   Draft d;
-  for (float z : {0.0f, kRun}) Rod(d.trim.Paint(kWood), {0, -kFooting, z}, {0, kHeight + 0.2f, z}, 0.07f);
+  for (float z : {0.0f, kRun})
+    Rod(d.trim.Paint(kWood), {0, -kFooting, z}, {0, kHeight + 0.2f, z}, 0.07f);
   const MeshBuilder::Mark flags = d.trim.Here();
   for (int i = 0; i < kFlags; ++i) {
     const Vec3 from = Sagging(i / float{kFlags}, kSag) + kUp * kHeight;

@@ -25,7 +25,8 @@ void BeginViewport(const Camera& camera, Surface surface) {
     const Color& color = camera.background;
     glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
   }
   glDisable(GL_SCISSOR_TEST);
 }

@@ -17,8 +17,8 @@ constexpr float kShadowStrength = 0.36f;
 constexpr Color kShade = Color::Hex(0x101C38);
 constexpr Color kLamplight = Color::Hex(0xFFC670);
 constexpr Color kWindowLight = Color::Hex(0xF2B659);
-constexpr Color kBounce{0.2f, 0.18f, 0.15f};  // off the sunlit ground: keeps shaded walls warm
-constexpr Vec2 kShadowSlant{0.91f, 0.64f};  // of the default sun
+constexpr Color kBounce{0.16f, 0.14f, 0.11f};  // off the sunlit ground: keeps shaded walls warm
+constexpr Vec2 kShadowSlant{0.91f, 0.64f};     // of the default sun
 
 using Cell = std::pair<int, int>;
 
@@ -141,10 +141,10 @@ void Batcher::GrowWithin(Plant plant, Vec3 foot, float radius) {
 Object& Batcher::Build(Scene& scene) {
   Object& root = scene.Add("Scenery");
   auto& lighting = root.Add<Lighting>();
-  lighting.matt = MakeMaterial({.color = kWhite * 0.86f});
+  lighting.matt = MakeMaterial({.color = kWhite * 0.87f});
   lighting.lettered = scene.engine().Shared<Lettering>().Ink();
-  lighting.shadow =
-      MakeMaterial({.shader = Shader::UnlitTransparent, .depthOffset = 3, .order = -2, .singleLayer = true});
+  lighting.shadow = MakeMaterial(
+      {.shader = Shader::UnlitTransparent, .depthOffset = 3, .order = -2, .singleLayer = true});
   lighting.lamplight = MakeMaterial({.shader = Shader::Additive, .depthOffset = 3, .order = -1});
   Object& byDay = root.AddChild("Shadows");
   Object& byNight = root.AddChild("Lamps");

@@ -52,7 +52,8 @@ bool Dresser::Level(Vec2 point, float radius, float tolerance) const {
 
 bool Dresser::Arid(Vec2 point) const {
   int dry = 0;
-  for (float yaw = 0; yaw < 360; yaw += 60) dry += map.CoverAt(point + Heading(yaw) * 170.0f) == Cover::DryGrass;
+  for (float yaw = 0; yaw < 360; yaw += 60)
+    dry += map.CoverAt(point + Heading(yaw) * 170.0f) == Cover::DryGrass;
   return dry >= 4;
 }
 

@@ -9,8 +9,6 @@
 namespace boleia::scenery {
 namespace {
 
-
-
 // Sheared to lie on the slope. Nothing if the land under it is too uneven, or another crop's.
 std::optional<Placement> PatchAt(const Dresser& dresser, Vec2 centre, Vec2 rows) {
   const Map& map = dresser.map;
@@ -66,7 +64,7 @@ void Herds(Dresser& dresser) {
   std::vector<const Model*> cows;
   for (uint32_t hide : {0xF2EDE0, 0xF2EDE0, 0xDDD6C8, 0x9A6238, 0x3A3330}) {
     for (bool grazing : {true, false})
-      cows.push_back(&dresser.Keep( 300, Cow, Color::Hex(hide), grazing));
+      cows.push_back(&dresser.Keep(300, Cow, Color::Hex(hide), grazing));
   }
   Random& random = dresser.random;
   Scatter(random, 75, [&](Vec2 centre) {
@@ -86,12 +84,12 @@ void Homesteads(Dresser& dresser) {
   std::vector<const Model*> houses;
   for (Color wall : palette::kPastels) {
     const Paintwork paint{wall, random.Pick(dresser.looks.firms)};
-    houses.push_back(&dresser.Keep( kBuildingReach, Farmhouse, Vec3(12, 3.4f, 7), paint));
+    houses.push_back(&dresser.Keep(kBuildingReach, Farmhouse, Vec3(12, 3.4f, 7), paint));
   }
   const Model* outbuildings[] = {
-      &dresser.Keep( kBuildingReach, Barn, Vec3(8, 4.4f, 11), Color::Hex(0xA8432F)),
-      &dresser.Keep( kBuildingReach, WindPump),
-      &dresser.Keep( kBuildingReach, Silo, 3.0f, 10.0f, kZinc)};
+      &dresser.Keep(kBuildingReach, Barn, Vec3(8, 4.4f, 11), Color::Hex(0xA8432F)),
+      &dresser.Keep(kBuildingReach, WindPump),
+      &dresser.Keep(kBuildingReach, Silo, 3.0f, 10.0f, kZinc)};
   const Map& map = dresser.map;
   Scatter(random, 60, [&](Vec2 point) {
     const float road = map.DistanceToRoad(point);

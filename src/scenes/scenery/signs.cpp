@@ -10,7 +10,7 @@
 namespace boleia::scenery {
 namespace {
 
-constexpr float kBeforeJunction = 42;
+constexpr float kBeforeJunction = 36;
 constexpr float kPostSpacing = 500;
 constexpr float kSharpBend = 32;  // degrees within kBendLength
 constexpr float kBendLength = 70;
@@ -110,8 +110,8 @@ class Signwriter {
       if (const Town* town = Beyond(arm).town) rows.push_back({town->name, arrow, kSignalGreen});
     }
     if (ways < 2 || rows.empty()) return;
-    ErectOn(from, kBeforeJunction, true, MakeRoadSign(dresser_.lettering, rows, {7, 1.25f}, 2.4f),
-            3.6f);
+    ErectOn(from, kBeforeJunction, true, MakeRoadSign(dresser_.lettering, rows, {9, 1.7f}, 2.6f),
+            4.6f);
   }
 
   void TownGate(const Junction& junction, const Junction::Arm& arm) {

@@ -105,7 +105,8 @@ void DressSites(Dresser& dresser) {
   for (const Site& site : dresser.map.sites) {
     const Trade& trade = *std::ranges::find(kTrades, site.kind, &Trade::kind);
     Color color = dresser.looks.firms[count++ % dresser.looks.firms.size()];
-    if (const auto own = dresser.looks.liveries.find(site.id); own != dresser.looks.liveries.end()) color = own->second;
+    if (const auto own = dresser.looks.liveries.find(site.id); own != dresser.looks.liveries.end())
+      color = own->second;
     const Legend legend{site.caption, trade.icon, color};
     if (trade.draw) {
       Draft draft;
@@ -114,10 +115,12 @@ void DressSites(Dresser& dresser) {
       trade.draw(premises);
       dresser.Place(batcher.Keep(draft.Take(kSkylineReach, 1.9f)), site.lot.pose);
     }
-    if (site.paved && !site.OnQuay()) dresser.Place(batcher.Keep(MakeYardMarkings(site.yard.size)), site.yard.pose);
+    if (site.paved && !site.OnQuay())
+      dresser.Place(batcher.Keep(MakeYardMarkings(site.yard.size)), site.yard.pose);
     if (trade.boundary == Boundary::Rails) {
       Enclose(dresser, site, rails);
-      dresser.Place(batcher.Keep(MakeFarmGate(dresser.lettering, legend, 2 * kGatepost)), site.entrance * Pose{kForward * kOutside});
+      dresser.Place(batcher.Keep(MakeFarmGate(dresser.lettering, legend, 2 * kGatepost)),
+                    site.entrance * Pose{kForward * kOutside});
     }
     if (trade.boundary == Boundary::Wall) Enclose(dresser, site, batcher.Keep(MakeYardWall(color)));
     AddTotem(dresser, site, legend);

@@ -21,7 +21,7 @@ std::pair<Pose, float> EdgeOf(const Plot& plot, int edge) {
 }
 
 struct Furniture {
-  const Model &lamp, &lantern, &bunting, &bench;
+  const Model &lamp, &lantern, &bunting, &bench, &plinth;
   std::vector<const Model*> shops;
 };
 
@@ -43,25 +43,29 @@ class TownPlanner {
   }
 
   void Build() {
-    Square();
+    Square(town_.blocks.size() > 2 ? town_.square : BuildRoundSquare());
     for (const Plot& block : town_.blocks) Block(block);
     Outskirts();
     for (int street : town_.streets) Street(dresser_.map.roads[street]);
   }
 
  private:
-  bool Fits(const Plot& lot) const {
+  // How far the land falls below a lot; nothing if it can't be built on.
+  std::optional<float> DropUnder(const Plot& lot) const {
+    const Map& map = dresser_.map;
+    if (!dresser_.Free(Flat(lot.pose.position), 3)) return {};
+    float deepest = 0;
     for (float x : {-1.0f, 0.0f, 1.0f}) {
       for (float z : {-1.0f, 0.0f, 1.0f}) {
-        const Vec3 corner = lot.At(x, z);
-        const Vec2 point = Flat(corner);
-        if (dresser_.map.Clearance(point) < -0.3f || dresser_.map.DistanceToPlot(point) < 4 ||
-            std::abs(dresser_.map.Height(point) - corner.y) > kFooting - 0.2f) {
-          return false;
-        }
+        const Vec2 point = Flat(lot.At(x, z));
+        const float drop = lot.pose.position.y - map.Height(point);
+        if (map.Clearance(point) < -0.3f || map.DistanceToPlot(point) < 4) return {};
+        // A bank may rise against the back wall, but not the front.
+        if (drop > kPlinthDepth - 0.3f || drop < z - 1.4f) return {};
+        deepest = std::max(deepest, drop);
       }
     }
-    return dresser_.Free(Flat(lot.pose.position), 3);
+    return deepest;
   }
 
   const Model& Choose(Vec3 position) {
@@ -71,11 +75,14 @@ class TownPlanner {
   }
 
   void Garden(const Plot& lot) {
-    const auto somewhere = [&] { return Flat(lot.At(random_.Range(-0.8f, 0.8f), random_.Range(-0.8f, 0.8f))); };
+    const auto somewhere = [&] {
+      return Flat(lot.At(random_.Range(-0.8f, 0.8f), random_.Range(-0.8f, 0.8f)));
+    };
     for (int tries = 0; tries < 4; ++tries) {
       if (dresser_.Grow(random_.Pick(look_.trees), somewhere(), 0.9f)) break;
     }
-    for (Plant plant : {Plant::FloweringBush, Plant::Bush, Plant::FloweringBush}) dresser_.Grow(plant, somewhere(), 0.65f);
+    for (Plant plant : {Plant::FloweringBush, Plant::Bush, Plant::FloweringBush})
+      dresser_.Grow(plant, somewhere(), 0.65f);
   }
 
   // `front` is the middle of the row's edge on the pavement.
@@ -84,10 +91,11 @@ class TownPlanner {
     const float width = length / lots;
     for (float x : Spaced(length, lots)) {
       const Plot lot{front * Pose{{x, 0, -kLotDepth / 2}}, {width, kLotDepth}};
-      if (Fits(lot) && random_.Chance(built)) {
+      if (const auto drop = DropUnder(lot); drop && random_.Chance(built)) {
         Placement at = Placement::Of(front * Pose{{x, kDoorstep, 0}});
         at.scale.x = width / kLotWidth;
         batcher_.Place(Choose(at.position), at);
+        if (*drop > kFooting / 2) batcher_.Place(furniture_.plinth, at);
         dresser_.Claim(lot);
       } else {
         Garden(lot);
@@ -131,7 +139,9 @@ class TownPlanner {
       dresser_.Place(look_.lanterns ? furniture_.lantern : furniture_.lamp, lamp);
       const Vec3 opposite = road.centre.PoseAt(along, -side * out).position;
       if (look_.bunting) {
-        const auto mast = [&](float right) { return road.centre.PoseAt(along + 6, right).position; };
+        const auto mast = [&](float right) {
+          return road.centre.PoseAt(along + 6, right).position;
+        };
         batcher_.Place(furniture_.bunting, Placement::Between(mast(out), mast(-out), kRun));
       } else {
         batcher_.GrowWithin(random_.Pick(look_.trees), opposite, kStreetCrown);
@@ -139,10 +149,23 @@ class TownPlanner {
     }
   }
 
-  
+  // A whole block would be half of a small town, so two of its sides get houses, back to back.
+  // Returns what is left.
+  Plot BuildRoundSquare() {
+    constexpr float kTaken = 2 * kLotDepth;
+    const Plot left{town_.square.pose * Pose{Raised(Vec2(-kTaken / 2), 0)},
+                    town_.square.size - kTaken};
+    for (int edge : {0, 1}) {
+      const auto [street, length] = EdgeOf(town_.square, edge);
+      Row(street, length - edge * kTaken, look_.built);
+      const auto [park, inner] = EdgeOf(left, edge);
+      Row(park * Turned(180), inner, 1);
+    }
+    return left;
+  }
 
-  void Square() {
-    const Plot& square = town_.square;
+  void Square(const Plot& square) {
+    const bool small = square.size.x < town_.square.size.x;
     const Pose floor = square.pose * Pose{kUp * -0.1f};
     const Paintwork paint{Color::Hex(0xFAF6EA), look_.accents.front()};
     const auto place = [&](Model model, const Pose& local, float radius, float scale = 1) {
@@ -155,15 +178,16 @@ class TownPlanner {
     place(MakeSquarePaths(square.size), {}, 14);
     place(MakeLandmark(look_.landmark, paint), {}, 0);
     // Near a corner, and facing out, so that it is seen from two streets.
-    place(MakeChurch(look_.church, paint), Turned(-90, {-quarter.x - 2, 0, -quarter.y}), 20, 1.3f);
+    place(MakeChurch(look_.church, paint), Turned(-90, {-quarter.x - 2, 0, -quarter.y - 1}),
+          small ? 15 : 20, small ? 1 : 1.3f);
     place(MakeBandstand(paint.accent), {Raised(quarter, 0)}, 9);
     for (int i = 0; i < 4; ++i) {
-      const Pose stall = Turned(180, {12 + i * 6.0f, 0, 6 - square.size.y / 2});
+      const Pose stall = Turned(180, {9 + i * 5.5f, 0, 6 - square.size.y / 2});
       place(MakeStall(random_.Pick(dresser_.looks.firms)), stall, 4);
     }
     for (int arm = 0; arm < 4; ++arm)
       Walk(floor * Turned(arm * 90.0f), EdgeOf(square, arm + 1).second / 2);
-    for (int i = 0; i < 44; ++i) {
+    for (int i = 0; i < (small ? 24 : 44); ++i) {
       const Vec3 point = square.At(random_.Range(-0.9f, 0.9f), random_.Range(-0.9f, 0.9f));
       dresser_.Grow(i % 2 ? Plant::FloweringBush : random_.Pick(look_.trees), Flat(point));
     }
@@ -173,7 +197,7 @@ class TownPlanner {
   // From the middle of the square to its edge, between palms, benches and lanterns.
   void Walk(const Pose& from, float length) {
     for (float side : {-1.0f, 1.0f}) {
-      for (float z = 18; z < length - 4; z += 11)
+      for (float z = 18; z < length - 4; z += 12)
         dresser_.Grow(Plant::RoyalPalm, Flat(from * Vec3(side * 5.5f, 0, z)));
       dresser_.Place(furniture_.bench, from * Turned(-90 * side, {side * 3.7f, 0, length - 12}));
       dresser_.Place(furniture_.lantern,
@@ -197,7 +221,8 @@ class TownPlanner {
 void DressTowns(Dresser& dresser) {
   Batcher& batcher = dresser.batcher;
   Furniture furniture{batcher.Keep(MakeStreetLamp()), batcher.Keep(MakeLantern()),
-                      batcher.Keep(MakeBunting()), batcher.Keep(MakeBench())};
+                      batcher.Keep(MakeBunting()), batcher.Keep(MakeBench()),
+                      batcher.Keep(MakePlinth())};
   for (const Brand& brand : dresser.looks.shops) {
     const Color wall = dresser.random.Pick(palette::kPastels);
     const int storeys = furniture.shops.size() % 3 == 0 ? 2 : 1;

@@ -28,12 +28,13 @@ void Woods(Dresser& dresser) {
   const Map& map = dresser.map;
   Random& random = dresser.random;
   Scatter(random, 25, [&](Vec2 point) {
-    if (DeepInWoods(map, point, 11)) dresser.Grow(Plant::Canopy, point, random.Range(1, 1.35f));
+    if (DeepInWoods(map, point, 17)) dresser.Grow(Plant::Canopy, point, random.Range(1, 1.35f));
   });
   Scatter(random, 10, [&](Vec2 point) {
     if (map.CoverAt(point) != Cover::Forest) return;
-    const float share = map.DistanceToRoad(point) < 34 ? 0.7f : DeepInWoods(map, point, 14)  ? 0.035f
-                                                       : 0.3f;
+    const float share = map.DistanceToRoad(point) < 34 ? 0.7f
+                        : DeepInWoods(map, point, 18)  ? 0.03f
+                                                       : 0.36f;
     if (random.Chance(share))
       dresser.Grow(WoodlandTree(map, point, random), point, random.Range(1.15f, 1.7f));
   });
@@ -56,7 +57,8 @@ void OpenCountry(Dresser& dresser) {
     if (random.Chance(hedgerow ? 0.7f : grass ? 0.02f + 0.3f * grove : 0)) {
       dresser.Grow(dry ? Plant::Cerrado : random.Pick(kGreenTrees), point, random.Range(1, 1.5f));
     } else if (grass && random.Chance(map.DistanceToRoad(point) < Land::kFar ? 0.2f : 0.06f)) {
-      dresser.Grow(random.Pick(dry && dresser.Arid(point) ? kDryGround : kGreenGround), point, random.Range(0.8f, 1.4f));
+      dresser.Grow(random.Pick(dry && dresser.Arid(point) ? kDryGround : kGreenGround), point,
+                   random.Range(0.8f, 1.4f));
     }
   });
 }
@@ -72,8 +74,10 @@ void Beach(Dresser& dresser) {
   Scatter(random, 13, [&](Vec2 point) {
     const float water = map.DistanceToWater(point);
     const auto near = [&](const Town& town) { return town.area.DistanceTo(point) < 170; };
-    if (water < -12 && water > -90 && random.Chance(0.04f) && std::ranges::any_of(map.towns, near)) {
-      dresser.batcher.Place(*random.Pick(boats), {Raised(point, kWaterLevel), Heading(random.Range(0, 80))});
+    if (water < -12 && water > -90 && random.Chance(0.04f) &&
+        std::ranges::any_of(map.towns, near)) {
+      dresser.batcher.Place(*random.Pick(boats),
+                            {Raised(point, kWaterLevel), Heading(random.Range(0, 80))});
     }
     if (map.CoverAt(point) != Cover::Sand) return;
     if (water > 32) {
