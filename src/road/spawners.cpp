@@ -35,6 +35,13 @@ void SpawnInicial::StartAt(const Place& place) {
   TelaSpawn->SetActive(false);
 }
 
+void CloseOnDeparture::OnEnable() { start_ = truck->Position(); }
+
+void CloseOnDeparture::OnFrame() {
+  constexpr float kDeparted = 0.5f;  // m
+  if (Distance(Flat(truck->Position()), Flat(start_)) > kDeparted) object().SetActive(false);
+}
+
 void Instanciador::OnFirstFrame() {
   engine().scene.Instantiate(
       Caminhao, Pose{PosicaoParaInstanciar, Euler(RotacaoEmX, RotacaoEmY, RotacaoEmZ)});

@@ -43,6 +43,18 @@ class SpawnInicial : public Component {
   void StartAt(const Place& place);
 };
 
+// On the starting-place screen: to drive off is to choose the place where the truck stands.
+class CloseOnDeparture : public Component {
+ public:
+  Ref<Object> truck;
+
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  Vec3 start_{0};
+};
+
 // Makes one truck when the scene starts.
 class Instanciador : public Component {
  public:

@@ -59,13 +59,23 @@ void PlaceCommand(Call call) {
   call.player.Place(object, call.words.Empty() ? 0 : call.words.Number("km/h"));
 }
 
+void DriveCommand(Call call) {
+  const DriveResult result = call.player.Drive(call.words.Rest("an object"));
+  call.answer.update({{"seconds", std::lround(result.seconds)},
+                      {"metres", std::lround(result.metres)},
+                      {"strayed", std::round(result.strayed * 10.0) / 10},
+                      {"reversals", result.reversals}});
+}
+
 void RecordCommand(Call call) {
   const std::string file = call.words.RestBeforeNumber("a file");
   SaveWav(call.player.Record(call.words.Seconds()), file);
 }
 
 void BenchCommand(Call call) {
-  const BenchResult result = call.player.Bench(call.words.Seconds());
+  const float seconds = call.words.Seconds();
+  const BenchResult result =
+      call.player.Bench(seconds, call.words.Empty() ? "" : call.words.Rest("an object"));
   const auto milliseconds = [](double value) { return std::round(value * 1000) / 1000; };
   call.answer.update({{"frame_ms", milliseconds(result.frameMs)},
                       {"frame_ms_p99", milliseconds(result.frameMsP99)},
@@ -90,6 +100,7 @@ constexpr Command kCommands[] = {
     {"finger", FingerCommand},
     {"tilt", [](Call c) { c.player.Tilt(c.words.Number("a tilt")); }},
     {"place", PlaceCommand},
+    {"drive", DriveCommand},
     {"shot", [](Call c) { c.player.Shot(c.words.Rest("a file")); }},
     {"record", RecordCommand},
     {"bench", BenchCommand},

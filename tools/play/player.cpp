@@ -7,6 +7,7 @@
 #include "engine/platform/picture_file.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
+#include "gps/gps.h"
 #include "play/near_names.h"
 #include "scenes/catalog.h"
 
@@ -78,6 +79,11 @@ Object& Player::Find(const std::string& name) const {
 }
 
 float Player::Money() const { return engine.prefs.GetFloat("Dinheiro"); }
+
+int Player::RouteNodes() const {
+  const GPS* gps = engine.scene.Find<GPS>();
+  return gps && gps->gpsAtivado ? std::ssize(gps->rota) : 0;
+}
 
 void Player::Shot(const std::filesystem::path& file) {
   engine.Draw();

@@ -31,6 +31,13 @@ struct BenchResult {
   int drawCalls = 0;
 };
 
+struct DriveResult {
+  float seconds = 0;
+  float metres = 0;
+  float strayed = 0;  // m: the farthest from the middle of the lane, once it had joined it
+  int reversals = 0;
+};
+
 class Player {
  public:
   Engine engine;
@@ -72,6 +79,9 @@ class Player {
   // On the ground at the object, facing as it does.
   void Place(const std::string& object, float kmh = 0);
   void Place(const Pose& pose, float kmh = 0);
+  // Along the roads with the keys alone, to a stop inside the object. Waits for what is in the way,
+  // and fails when stuck.
+  DriveResult Drive(const std::string& object);
 
   // Looking and listening. Names are an object's own or "Parent/Name".
 
@@ -85,9 +95,12 @@ class Player {
   std::map<std::string, std::string> Widgets();
   bool Sees(const std::string& widget);
   float Money() const;
+  // How many are left on the guidance; 0 while it is off.
+  int RouteNodes() const;
   void Shot(const std::filesystem::path& file);
   Recording Record(float seconds);
-  BenchResult Bench(float seconds);
+  // While driving towards the object, if one is named.
+  BenchResult Bench(float seconds, const std::string& towards = {});
 
  private:
   // Of the fingers, the one that taps, holds and slides.

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "engine/render/graphics.h"
+#include "play/autopilot.h"
 #include "play/player.h"
 
 namespace boleia {
@@ -21,7 +22,9 @@ T Percentile(std::vector<T>& values, float share) {
 
 }  // namespace
 
-BenchResult Player::Bench(float seconds) {
+BenchResult Player::Bench(float seconds, const std::string& towards) {
+  std::optional<Autopilot> pilot;
+  if (!towards.empty()) pilot.emplace(*this, Find(towards));
   // What a scene's first picture uploads belongs to its loading.
   engine.Draw();
   engine.graphics.Finish();
@@ -29,6 +32,7 @@ BenchResult Player::Bench(float seconds) {
   std::vector<float> frameMs, updateMs;
   std::vector<int> triangles, drawCalls;
   for (long frames = std::max(std::lround(seconds / frameSeconds), 1L); frames > 0; --frames) {
+    if (pilot && !pilot->Step()) pilot.reset();
     const Steady::time_point start = Steady::now();
     engine.Update(frameSeconds);
     updateMs.push_back(MillisecondsSince(start));

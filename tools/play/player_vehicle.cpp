@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "play/autopilot.h"
 #include "play/player.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -52,6 +53,12 @@ void Player::Place(const Pose& pose, float kmh) {
   vehicle.SetPose(OnGround(engine.physics, pose, vehicle));
   SetRolling(*Vehicle(), kmh);
   Frame();
+}
+
+DriveResult Player::Drive(const std::string& object) {
+  Autopilot pilot(*this, Find(object));
+  while (pilot.Step()) Frame();
+  return pilot.Result();
 }
 
 }  // namespace boleia

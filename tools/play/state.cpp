@@ -47,14 +47,10 @@ Json DescribePreferences(const Preferences& prefs) {
 
 Json DescribeState(Player& player) {
   const Engine& engine = player.engine;
-  return {{"scene", engine.scene.Name()},
-          {"time", Number(engine.time.now)},
-          {"money", Number(player.Money())},
-          {"vehicle", DescribeVehicle(player.Vehicle())},
-          {"route", 0},
-          {"traffic", 0},
-          {"widgets", player.Widgets()},
-          {"prefs", DescribePreferences(engine.prefs)}};
+  return {{"scene", engine.scene.Name()},    {"time", Number(engine.time.now)},
+          {"money", Number(player.Money())}, {"vehicle", DescribeVehicle(player.Vehicle())},
+          {"route", player.RouteNodes()},    {"traffic", 0},
+          {"widgets", player.Widgets()},     {"prefs", DescribePreferences(engine.prefs)}};
 }
 
 }  // namespace boleia

@@ -4,7 +4,10 @@
 #include "engine/render/light.h"
 #include "map/map.h"
 #include "scenes/controls/controls.h"
+#include "scenes/economy/economy.h"
+#include "scenes/navigation/navigation.h"
 #include "scenes/scenery/scenery.h"
+#include "scenes/ui/kit.h"
 #include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
 #include "scenes/world/world.h"
@@ -19,6 +22,9 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   AddScenery(scene, map);
   const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
   AddDrivingControls(scene, truck.root->name);
+  AddMoney(AddCanvas(scene, "CanvasDinheiro"));
+  AddAdverts(scene, WithBanner::Yes);
+  AddNavigation(scene, truck);
 }
 
 }  // namespace

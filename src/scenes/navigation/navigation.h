@@ -1,0 +1,14 @@
+// Finding one's way in a driving scene: the guidance, the minimap, the GPS menu and the choice of a
+// starting place. docs/navigation.md describes them.
+#pragma once
+
+#include "scenes/vehicles/vehicle.h"
+
+namespace boleia {
+
+class GPS;
+
+// After BuildWorld, whose markers are the menu's destinations.
+GPS& AddNavigation(Scene& scene, const Vehicle& truck);
+
+}  // namespace boleia

@@ -1,0 +1,110 @@
+// The screen that asks where to begin, with a photograph of each place.
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "road/spawners.h"
+#include "scenes/navigation/pieces.h"
+#include "scenes/ui/forms.h"
+
+namespace boleia::navigation {
+namespace {
+
+constexpr int kOverTheMenus = 10;
+constexpr Size kPhoto{560, 250};
+constexpr float kCaptionHeight = 54;
+
+struct Card {
+  const char* start;  // of the map
+  const char* name;
+  const char* blurb;
+  Ref<Button> SpawnInicial::*button;
+  Vec3 SpawnInicial::*position;
+};
+
+using S = SpawnInicial;
+// clang-format off
+constexpr Card kCards[] = {
+  {"Garagem", "Garagem", "Sua base, perto da oficina", &S::Garagem, &S::SpawnGaragem},
+  {"Marimba", "Marimba", "Polo industrial", &S::Marimba, &S::SpawnMarimba},
+  {"NovaAlvorada", "NovaAlvorada", "A cidade grande", &S::NovaAlvorada, &S::SpawnNovaAlvorada},
+  {"JoseMenino", "JoseMenino", "À beira-mar", &S::JoseMenino, &S::SpawnJoseMenino},
+  {"BomJesus", "BomJesusdeSãoVicente", "Cidade colonial", &S::BomJesusdeSãoVicente, &S::SpawnBomJesusdeSaoVicente},
+  {"VilarejoQuintavo", "VilarejoQuintavo", "Sossego entre as fazendas", &S::VilarejoQuintavo, &S::SpawnVilarejoQuintavo},
+  {"FazendaeMadeireira", "FazendaeMadeireira", "Estradas de terra na serra", &S::FazendaeMadeireira, &S::SpawnFazendaeMadeireira},
+  {"Itororo", "Itororo", "Povoado ribeirinho", &S::Itororo, &S::SpawnItororo},
+  {"Sertaozinho", "Sertaozinho", "No calor do sertão", &S::Sertaozinho, &S::SpawnSertaozinho},
+};
+// clang-format on
+
+// From above a town's square, or from across the road at a site.
+Pose Viewpoint(const Map& map, const Start& start) {
+  const auto town = std::ranges::find(map.towns, start.id, &Town::id);
+  const Pose subject =
+      town != map.towns.end() ? town->square.pose : map.FindSite(start.id).lot.pose;
+  const Vec3 eye = subject * Vec3(38, 24, 66);
+  return {eye, LookRotation(subject.position + kUp * 7.0f - eye)};
+}
+
+// Taken once, with the first frame that is drawn.
+std::shared_ptr<Texture> Photograph(Object& studio, const Pose& from) {
+  Camera& camera = studio.AddChild("Photo", from.position, from.rotation).Add<Camera>();
+  camera.fieldOfView = 36;
+  camera.nearClip = 5;
+  camera.target = std::make_shared<RenderTexture>(kPhoto);
+  camera.SetEnabled(false);
+  camera.Render();
+  return camera.target;
+}
+
+Button& AddCard(Object& grid, const Card& card, const Start& start,
+                std::shared_ptr<Texture> photo) {
+  Object& face = AddGroup(grid, card.name);
+  AddFace(face, ButtonStyle::Secondary);
+  AddImage(face, "Photo", Inset(4, 4, 4, kCaptionHeight), kWhite, 11).texture = std::move(photo);
+  Object& caption = AddColumn(face, "Caption", Along(Corner::Bottom, kCaptionHeight - 8, 5), 0);
+  AddLabel(caption, "Label", start.name, {}, LabelStyle::Heading, Corner::Centre).size = 20;
+  AddLabel(caption, "Blurb", card.blurb, Tall(20), LabelStyle::Note, Corner::Centre).size = 15;
+  return face.Add<Button>();
+}
+
+std::shared_ptr<Texture> MakeMud() {
+  Random random(1);
+  Picture mud(16, 16);
+  for (Rgba& texel : mud.pixels) texel = Color::Hex(0xD08A58) * random.Range(0.75f, 1.0f);
+  return MakeTexture(std::move(mud));
+}
+
+std::shared_ptr<Material> ShareWheelMaterial(const VehicleBody& body) {
+  const auto shared = body.wheels.front()->Require<Renderer>().material;
+  for (Object* wheel : body.wheels) wheel->Require<Renderer>().material = shared;
+  return shared;
+}
+
+}  // namespace
+
+void AddStartScreen(Scene& scene, const Map& map, const Vehicle& truck) {
+  Object& canvas = AddCanvas(scene, "CanvasSpawn", kOverTheMenus);
+  const Dialog dialog = AddDialog(canvas, "TelaSpawn", "Onde começar?", {920, 680}, "map-marker");
+  dialog.root.SetActive(true);
+  CloseOnDeparture& closer = dialog.root.Add<CloseOnDeparture>();
+  closer.truck = truck.root;
+
+  SpawnInicial& spawn = canvas.Add<SpawnInicial>();
+  spawn.Caminhao = truck.root;
+  spawn.TelaSpawn = dialog.root;
+  spawn.Roda = ShareWheelMaterial(truck.body);
+  spawn.RodaSuja = spawn.RodaSujaCarreta = spawn.RodaSujaCarreta2 = MakeMud();
+  spawn.RotateGarage = YawOf(map.FindStart("Garagem").pose.rotation * kForward);
+
+  Object& grid = AddGrid(dialog.body, "Lugares", {}, 3);
+  Object& studio = scene.Add("StartPhotos");
+  for (const Card& card : kCards) {
+    const Start& start = map.FindStart(card.start);
+    spawn.*card.position = start.pose.position;
+    spawn.*card.button = AddCard(grid, card, start, Photograph(studio, Viewpoint(map, start)));
+  }
+}
+
+}  // namespace boleia::navigation
