@@ -159,14 +159,18 @@ void Flats(Draft& d, Paintwork paint, Random& random) {
   Walls(d, size, paint.wall);
   FlatRoof(d, size, paint.accent);
   Block(d.body.Paint(paint.wall), kUp * size.y, {3.5f, 2.6f, 4});
-  Band(d, size, -0.5f, kStorey, paint.accent);
+  Band(d, size, -0.5f, 0.8f, kConcrete);
+  Band(d, size, kStorey - 0.4f, kStorey, paint.accent);
   EachWall(d, size, [&](int wall, float width) {
-    if (wall == 0) Door(d, 0, {3.2f, 2.4f}, Lit(kPane), kWhitewash);
+    if (wall == 0) Door(d, 0, {2, 2.4f}, Lit(kPane), paint.accent);
+    for (float x : {-3.0f, 3.0f}) Window(d, {x, 1.7f}, {2, 1.2f}, kWhitewash, wall == 0);
     // Ribbons of glass, in the body so that a skyline has windows.
     for (int storey = 1; storey < storeys; ++storey) {
       for (float x : Spaced(width - 0.6f, 2)) {
         d.body.Paint(random.Chance(0.45f) ? Lit(kPane * 1.3f) : kPane * 1.5f);
         Panel(d.body, {x, storey * kStorey + 1.8f, 3 * kSkin}, {width / 2 - 1.5f, 1.4f});
+        if (storey > 3) continue;  // above what a driver sees from close by
+        Panel(d.fine.Paint(kWhitewash), {x, storey * kStorey + 1.8f, 4 * kSkin}, {0.14f, 1.4f});
       }
       if (wall != 0) continue;
       Block(d.trim.Paint(paint.accent), {0, storey * kStorey + 0.1f, 0.4f}, {width - 1, 1, 0.8f});
@@ -260,8 +264,8 @@ Model MakeShop(Lettering& lettering, const Legend& legend, Color wall, int store
     Signboard(d, lettering, legend, {0, 4, 0}, {size.x - 1, 1.35f});
     Awning(d, size.x - 1, 3.25f, legend.board);
     for (float yaw : {90.0f, -90.0f}) {
-      const auto blade = d.At({size.x / 2 - 0.25f, 0, 0.9f}, yaw);
-      Signboard(d, lettering, {{}, legend.icon, legend.board}, kUp * 4.3f, Vec2(1.7f));
+      const auto blade = d.At({size.x / 2 - 0.25f, 0, 0.6f}, yaw);
+      Signboard(d, lettering, {{}, legend.icon, legend.board}, kUp * 5.6f, Vec2(1.5f));
     }
     Door(d, 0, {1.7f, 2.5f}, Lit(kDoorway), kWhitewash);
     for (float x : {-3.1f, 3.1f}) Window(d, {x, 1.6f}, {3.2f, 1.7f}, kWhitewash, true);

@@ -8,6 +8,12 @@ namespace {
 using palette::kConcrete;
 using palette::kWhitewash;
 
+// It glows a little at night, and most near the ground.
+Model Floodlit(Draft& d) {
+  d.body.Edit([](Vertex& v) { v.color.a *= Lerp(0.66f, 0.9f, v.position.y / 20); });
+  return d.Take(kSkylineReach, 1.8f);
+}
+
 void Crucifix(MeshBuilder& m, Vec3 foot, float height) {
   Block(m, foot, {height / 9, height, height / 9});
   m.Box(foot + kUp * (height * 0.7f), {height * 0.6f, height / 9, height / 10});
@@ -73,7 +79,8 @@ void Modernist(Draft& d) {
     Panel(d.trim.Paint(kWhitewash), {x, 5.3f - std::abs(x) * 0.3f, 7.2f},
           {0.25f, 12 - std::abs(x) * 0.6f});
   }
-  for (float z : Spaced(16, 4)) d.trim.Paint(0x3F86BF).ExtrudeZ(Inset(wave, -0.15f), z - 2, z - 1);
+  for (float z : Spaced(16, 4)) d.trim.Paint(kConcrete).ExtrudeZ(Inset(wave, -0.3f), z - 1.7f, z - 1.3f);
+  Block(d.trim.Paint(0x3F86BF), {0, 0, -1.5f}, {14, 2.6f, 16.8f});
   Crucifix(d.body.Paint(kWhitewash), {0, 12, 6}, 6);
   d.Solid({0, 5, -1.5f}, {14, 10, 17});
 }
@@ -175,7 +182,7 @@ Model MakeChurch(Church church, Paintwork paint) {
             paint.accent);
     }
   }
-  return d.Take(kSkylineReach, 1.8f);
+  return Floodlit(d);
 }
 
 Model MakeLandmark(Landmark landmark, Paintwork paint) {
@@ -216,7 +223,7 @@ Model MakeLandmark(Landmark landmark, Paintwork paint) {
       d.body.Paint(kWhitewash).Lathe({{4.6f, 21.5f}, {0, 23}}, 10);
       break;
   }
-  return d.Take(kSkylineReach, 1.8f);
+  return Floodlit(d);
 }
 
 }  // namespace boleia::scenery

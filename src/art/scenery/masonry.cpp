@@ -88,6 +88,10 @@ void VaultedRoof(Draft& d, Vec3 size, float rise, Color roof, Color gable) {
   d.body.Paint(roof).Surface({front, back});
 }
 
+void Post(Draft& d, Vec3 top, float radius, Color color, int sides) {
+  Rod(d.body.Paint(color), {top.x, -kDeepFooting, top.z}, top, radius, sides);
+}
+
 void Canopy(Draft& d, Vec3 size, Color fascia, float thickness) {
   d.body.Paint(fascia).Box(kUp * (size.y + thickness / 2), {size.x, thickness, size.z});
   for (float x : {-1.0f, 1.0f}) {

@@ -13,6 +13,7 @@ class Lettering;
 namespace boleia::scenery {
 
 inline constexpr float kFooting = 1.2f;  // how far walls and posts go into the ground
+inline constexpr float kDeepFooting = 3;  // beside a road, where the land falls away
 inline constexpr float kSkin = 0.04f;    // between one layer of a facade and the next
 inline constexpr float kStorey = 3.1f;
 inline constexpr Color kPane = Color::Hex(0x3B5468);
@@ -39,6 +40,8 @@ void PitchedRoof(Draft& d, Vec3 size, float rise, float hip, Color roof, Color g
 void FlatRoof(Draft& d, Vec3 size, Color coping);
 // A barrel of sheet metal along z.
 void VaultedRoof(Draft& d, Vec3 size, float rise, Color roof, Color gable);
+// Upright, from deep in the ground.
+void Post(Draft& d, Vec3 top, float radius, Color color, int sides = 4);
 // A slab on four posts.
 void Canopy(Draft& d, Vec3 size, Color fascia, float thickness);
 

@@ -18,8 +18,8 @@ enum class Coat : uint8_t {
 
 // How far away each kind of thing still shows, metres.
 inline constexpr float kFineReach = 70;
-inline constexpr float kShadowReach = 130;
-inline constexpr float kTrimReach = 170;
+inline constexpr float kShadowReach = 115;
+inline constexpr float kTrimReach = 160;
 inline constexpr float kBuildingReach = 520;
 inline constexpr float kSkylineReach = 900;
 

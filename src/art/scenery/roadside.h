@@ -1,4 +1,4 @@
-// What stands beside a road or in a square. Signs face +z; whatever is laid end to end runs from
+// What stands beside a road or in a square. Whatever is laid end to end runs from
 // the origin along +z for kRun metres.
 #pragma once
 
@@ -7,22 +7,6 @@
 namespace boleia::scenery {
 
 inline constexpr float kRun = 12;
-
-// Bordered rows, each of that size, on posts that hold them `clearance` above the ground.
-Model MakeRoadSign(Lettering& lettering, const std::vector<Legend>& rows, Vec2 row,
-                   float clearance);
-Model MakeSpeedSign(Lettering& lettering, int kmh);
-// A yellow diamond.
-Model MakeWarningSign(Lettering& lettering, std::string_view icon);
-// These two read from both sides.
-Model MakeBillboard(Lettering& lettering, const Legend& legend, std::string_view slogan);
-Model MakeTotem(Lettering& lettering, const Legend& legend);
-// A roofed beam over a farm's entrance.
-Model MakeFarmGate(Lettering& lettering, const Legend& legend, float width);
-// Parking bays down a yard's sides, and hatching along its back.
-Model MakeYardMarkings(Vec2 yard);
-// A town's name on a low wall.
-Model MakeNameWall(Lettering& lettering, std::string_view name, Color color);
 
 // Its arm reaches out along +z.
 Model MakeStreetLamp();
@@ -34,6 +18,8 @@ Model MakeBunting();
 Model MakeWireFence();
 Model MakeRailFence(Color color);
 Model MakeYardWall(Color stripe);
+// Parking bays down a yard's sides, and hatching along its back.
+Model MakeYardMarkings(Vec2 yard);
 
 Model MakeBench();
 Model MakeBandstand(Color accent);

@@ -7,9 +7,9 @@ namespace boleia::scenery {
 namespace {
 
 constexpr float kRoot = -1;  // stems start this far down, so that none floats on a slope
-constexpr float kNear = 100;
-constexpr float kMiddle = 240;
-constexpr float kFar = 680;
+constexpr float kNear = 90;
+constexpr float kMiddle = 220;
+constexpr float kFar = 640;
 constexpr Color kBark = Color::Hex(0x6B4F38);
 constexpr Tones kLeaves{Color::Hex(0x27522F), Color::Hex(0x74A83E)};
 constexpr Tones kDeepLeaves{Color::Hex(0x1F4630), Color::Hex(0x55903F)};

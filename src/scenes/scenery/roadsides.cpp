@@ -1,6 +1,7 @@
 // What runs beside the country roads: power lines, fences, billboards, and the verge's growth.
 #include "art/kit/noise.h"
 #include "art/scenery/roadside.h"
+#include "art/scenery/signage.h"
 #include "scenes/scenery/dresser.h"
 
 namespace boleia::scenery {

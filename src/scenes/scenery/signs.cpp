@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "art/scenery/roadside.h"
+#include "art/scenery/signage.h"
 #include "scenes/scenery/dresser.h"
 
 namespace boleia::scenery {

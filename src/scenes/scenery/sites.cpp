@@ -2,6 +2,7 @@
 #include "art/kit/palette.h"
 #include "art/scenery/premises.h"
 #include "art/scenery/roadside.h"
+#include "art/scenery/signage.h"
 #include "scenes/scenery/dresser.h"
 
 namespace boleia::scenery {
