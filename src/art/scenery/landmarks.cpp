@@ -10,7 +10,9 @@ using palette::kWhitewash;
 
 // It glows a little at night, and most near the ground.
 Model Floodlit(Draft& d) {
-  d.body.Edit([](Vertex& v) { v.color.a *= Lerp(0.66f, 0.9f, v.position.y / 20); });
+  for (MeshBuilder* part : {&d.body, &d.fine}) {
+    part->Edit([](Vertex& v) { v.color.a *= Lerp(0.66f, 0.9f, v.position.y / 20); });
+  }
   return d.Take(kSkylineReach, 1.8f);
 }
 
@@ -79,7 +81,8 @@ void Modernist(Draft& d) {
     Panel(d.trim.Paint(kWhitewash), {x, 5.3f - std::abs(x) * 0.3f, 7.2f},
           {0.25f, 12 - std::abs(x) * 0.6f});
   }
-  for (float z : Spaced(16, 4)) d.trim.Paint(kConcrete).ExtrudeZ(Inset(wave, -0.3f), z - 1.7f, z - 1.3f);
+  for (float z : Spaced(16, 4))
+    d.trim.Paint(kConcrete).ExtrudeZ(Inset(wave, -0.3f), z - 1.7f, z - 1.3f);
   Block(d.trim.Paint(0x3F86BF), {0, 0, -1.5f}, {14, 2.6f, 16.8f});
   Crucifix(d.body.Paint(kWhitewash), {0, 12, 6}, 6);
   d.Solid({0, 5, -1.5f}, {14, 10, 17});

@@ -12,9 +12,9 @@ class Lettering;
 
 namespace boleia::scenery {
 
-inline constexpr float kFooting = 1.2f;  // how far walls and posts go into the ground
+inline constexpr float kFooting = 1.2f;   // how far walls and posts go into the ground
 inline constexpr float kDeepFooting = 3;  // beside a road, where the land falls away
-inline constexpr float kSkin = 0.04f;    // between one layer of a facade and the next
+inline constexpr float kSkin = 0.04f;     // between one layer of a facade and the next
 inline constexpr float kStorey = 3.1f;
 inline constexpr Color kPane = Color::Hex(0x3B5468);
 inline constexpr Color kDoorway = Color::Hex(0x2B2A2E);
