@@ -1,7 +1,7 @@
 #include "ads/ad_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/scene/object.h"
+#include "engine/scene/listeners.h"
 #include "engine/ui/widget.h"
 
 namespace boleia {
@@ -11,7 +11,7 @@ void CenaGame::OnFirstFrame() {
   std::vector<Ref<Button>> buttons = Recebe;
   buttons.insert(buttons.end(), {GuinchoGratis, CombustivelGratis});
   for (const Ref<Button>& button : buttons) {
-    if (button) button->onClick.Add([self = Ref(*this)] { self->Premio(); });
+    if (button) button->onClick.Add(Calls(*this, &CenaGame::Premio));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/currency.h"
+#include "engine/scene/listeners.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
 #include "state/data_game.h"
@@ -29,7 +30,7 @@ DinheiroKombi::PayButton& DinheiroKombi::PayButtonNamed(std::string_view name) {
 }
 
 void DinheiroKombi::Bind(Button& button, Payout payout) {
-  button.onClick.Add([self = Ref(*this), payout] { self->Pay(static_cast<float>(payout)); });
+  button.onClick.Add(Calls(*this, &DinheiroKombi::Pay, static_cast<float>(payout)));
 }
 
 void DinheiroKombi::OnFirstFrame() {

@@ -48,7 +48,7 @@ Audio::~Audio() = default;
 void Audio::Update() {
   if (mixer_) {
     const Object* ears = listeners_.empty() ? nullptr : &listeners_.back()->object();
-    mixer_->BeginFrame(muted ? 0 : Clamp01(listenerVolume), FiltersOn(ears));
+    mixer_->BeginFrame(Clamp01(listenerVolume), FiltersOn(ears));
     for (const AudioSource* source : sources_) Sound(*source, ears);
     if (!speaker_) Record();
   }

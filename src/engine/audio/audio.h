@@ -22,8 +22,6 @@ struct Recording {
 class Audio {
  public:
   float listenerVolume = 1;
-  // The player's own choice, which no camera overrides.
-  bool muted = false;
 
   explicit Audio(Engine& engine);
   ~Audio();

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/scenery/backdrop.h"
 #include "scenes/scenery/batcher.h"
 #include "scenes/vehicles/body.h"
 
@@ -55,22 +56,6 @@ MeshData Forecourt() {
   return m.Take();
 }
 
-MeshData Countryside() {
-  std::vector<Path> rows;
-  for (float z = -60; z <= 900; z += 30) {
-    Path& row = rows.emplace_back();
-    for (float x = -900; x <= 900; x += 45) {
-      const float hills = FractalNoise(Vec2(x, z) / 210.0f, 3, 4);
-      row.push_back({x, SmoothStep(140, 700, z) * 130 * hills - 0.06f, z});
-    }
-  }
-  MeshBuilder m;
-  m.Surface(rows).Edit([](Vertex& v) {
-    v.color = Lerp(palette::kPasture, palette::kForest, 1.2f * Noise(Flat(v.position) / 90.0f));
-  });
-  return m.Take();
-}
-
 void DrawFront(Draft& d, Lettering& lettering) {
   for (float x = -13.5f; x < 14; x += 3) {
     d.body.Paint(Color::Hex(0x5E93B4) * (0.85f + 0.25f * CellNoise(static_cast<int>(x), 1)));
@@ -114,10 +99,6 @@ void PlantGarden(Batcher& batcher) {
     batcher.Grow(side < 0 ? Plant::YellowIpe : Plant::PinkIpe, {side * 25, 0, 36});
     for (float x = 18; x < 44; x += 3) batcher.Grow(Plant::FloweringBush, {side * x, 0, 33});
   }
-  for (int i = 0; i < 70; ++i) {
-    const Vec3 foot(220 * CellNoise(i, 0) - 110, 0, 50 + 80 * CellNoise(i, 1));
-    batcher.Grow(i % 5 ? Plant::Broadleaf : Plant::Eucalyptus, foot, 1, Contact::None);
-  }
 }
 
 }  // namespace
@@ -126,7 +107,6 @@ void AddShowroom(Scene& scene) {
   AddSun(scene).object().SetRotation(Euler(42, 28, 0));
   Object& ground = scene.Add("Showroom");
   ground.Add<MeshRenderer>(MakeMesh(Forecourt()), MakeMaterial());
-  ground.Add<MeshRenderer>(MakeMesh(Countryside()), MakeMaterial({.shader = Shader::Ground}));
 
   Batcher batcher;
   const auto place = [&](const Model& model, Vec3 position) {
@@ -136,6 +116,7 @@ void AddShowroom(Scene& scene) {
   const Model& bunting = batcher.Keep(Bunting(18));
   for (const float x : {-25.0f, 25.0f}) place(bunting, {x, 0, 28});
   PlantGarden(batcher);
+  AddBackdrop(scene, batcher);
   batcher.Build(scene);
 }
 

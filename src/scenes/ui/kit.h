@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/scene/object.h"
+#include "engine/scene/listeners.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
 #include "scenes/ui/placement.h"
@@ -77,15 +77,5 @@ Button& AddRoundButton(Object& parent, std::string name, std::string icon, const
                        ButtonStyle style = ButtonStyle::Glass);
 // The look of a button alone, for a widget of another kind.
 Image& AddFace(Object& object, ButtonStyle style, float radius = Theme::kRadius);
-
-// A listener that calls an operation through a checked reference:
-// `button.onClick.Add(Calls(shop, &Shop::Buy, 3))`. The event's own arguments are dropped.
-template <class T, class Operation, class... Args>
-auto Calls(T& target, Operation operation, Args... args) {
-  return [ref = Ref<T>(target), operation, args...](auto&&...) { ((*ref).*operation)(args...); };
-}
-// A listener that shows or hides an object.
-inline auto Shows(Object& object) { return Calls(object, &Object::SetActive, true); }
-inline auto Hides(Object& object) { return Calls(object, &Object::SetActive, false); }
 
 }  // namespace boleia
