@@ -5,14 +5,6 @@
 
 namespace boleia {
 
-void PromptZone::OnTriggerEnter(Collider& other) {
-  if (other.object().tag == "Player") ToDentro = true;
-}
-
-void PromptZone::OnTriggerExit(Collider& other) {
-  if (other.object().tag == "Player") ToDentro = false;
-}
-
 void PromptZone::OnFrame() { Canvas1->SetActive(ToDentro); }
 
 void OffTrigger::OnFrame() {

@@ -1,20 +1,17 @@
 // Trigger volumes that show a prompt while the player is inside them.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "road/zone.h"
 
 namespace boleia {
 
 class BoxCollider;
 
 // Knows where the player is even while disabled; disabling only leaves the prompt as it is.
-class PromptZone : public Component {
+class PromptZone : public FlagZone {
  public:
-  bool ToDentro = false;  // a flag, not a count: the first exit clears it
   Ref<Object> Canvas1;
 
-  void OnTriggerEnter(Collider& other) override;
-  void OnTriggerExit(Collider& other) override;
   void OnFrame() override;
 };
 
