@@ -8,6 +8,12 @@
 #include "engine/platform/preferences.h"
 #include "vehicle/ai/ai_link.h"
 #include "vehicle/controls/scene_controller.h"
+#include "vehicle/effects/damage.h"
+#include "vehicle/effects/lights.h"
+#include "vehicle/effects/skid_marks.h"
+#include "vehicle/effects/smoke.h"
+#include "vehicle/effects/sounds.h"
+#include "vehicle/effects/speedometer.h"
 #include "vehicle/stages/brakes.h"
 #include "vehicle/stages/chassis.h"
 #include "vehicle/stages/gearbox.h"
@@ -30,6 +36,12 @@ struct ZorvVehicleController::Stages {
   Steering steering{vehicle};
   Stabilisers stabilisers{vehicle};
   AILink ai{vehicle};
+  Damage damage{vehicle};
+  VehicleSounds sounds{vehicle};
+  VehicleLights lights{vehicle};
+  Smoke smoke{vehicle};
+  SkidMarks skidMarks{vehicle};
+  Speedometer speedometer{vehicle};
 };
 
 ZorvVehicleController::ZorvVehicleController() : stages_(new Stages{*this}) {}
@@ -53,6 +65,7 @@ void ZorvVehicleController::OnEnable() {
   hornIsOn = false;
   _AISettings._AIisInControl = false;
   stages_->wheels.ConfigureSubsteps();
+  stages_->damage.RememberShape();
   if (!activeTerrain_optional) activeTerrain_optional = engine().physics.ActiveTerrain();
 }
 
@@ -64,16 +77,21 @@ void ZorvVehicleController::OnFirstFrame() {
   cameras.SetCameras();
   SetValues();
   stages_->wheels.SetWheelCollidersOnStart();
+  stages_->sounds.SetUp();
+  stages_->smoke.DisableParticles();
+  stages_->lights.SetUp();
+  stages_->skidMarks.SetSkidMarksValues();
 }
 
 void ZorvVehicleController::SetValues() {
   indexCamera = 0;
   EnableCameras(DrivenByPlayer() ? indexCamera : VehicleCameras::kNone);
-  vehicleLife = _damage.damageSupported;
   handBrakeTrue = _vehicleSettings.startBraking;
   stages_->chassis.SetUp();
   stages_->motor.SetUp();
   stages_->steering.SetUp();
+  stages_->damage.SetUp();
+  stages_->speedometer.SetUp();
 }
 
 void ZorvVehicleController::OnPhysicsStep() {
@@ -96,6 +114,7 @@ void ZorvVehicleController::OnPhysicsStep() {
       if (wheel.isGrounded) stages.tyres.SetWheelForces(*wheel.wheelCollider);
     }
   }
+  stages.damage.ApplyDents();
   stages.stabilisers.ApplyCoastingDrag();
   if (Driven()) stages.brakes.ApplyAbsForce();
 }
@@ -106,17 +125,32 @@ void ZorvVehicleController::OnFrame() {
   KMh = Length(zorv_Rigidbody->Velocity()) * kKmhPerMps;
   stages.wheels.DiscoverAverageRpm();
   stages.motor.FollowDriver();
+  stages.sounds.VehicleSoundsFunction();
+  stages.lights.LightsManager();
   stages.wheels.UpdateWheelMeshes();
+  stages.smoke.ParticlesEmitter();
   if (Driven() && automaticGears) stages.gearbox.AutomaticGears();
   stages.motor.VehicleRPMFunction();
   stages.motor.FuelManager();
+  stages.speedometer.SpeedometerAndOthers();
   stages.chassis.ShowDriver();
   if (_AISettings._enableTheUseOfAI) stages.ai.VehicleAIUpdate();
 }
 
-void ZorvVehicleController::OnAfterFrame() { cameras.CamerasManager(); }
+void ZorvVehicleController::OnAfterFrame() {
+  stages_->skidMarks.CheckGroundForSKidMarks();
+  cameras.CamerasManager();
+}
+
+void ZorvVehicleController::OnCollisionEnter(const Collision& collision) {
+  if (!stages_->damage.IsCrash(collision)) return;
+  cameras.ShakeOnImpact();
+  stages_->damage.Suffer(collision);
+  stages_->sounds.PlayCrash();
+}
 
 void ZorvVehicleController::OnDisable() {
+  stages_->damage.RestoreShape();
   if (_AISettings._enableTheUseOfAI && DrivenByAI()) {
     _AISettings._AIisInControl = false;
     ExitTheVehicle();

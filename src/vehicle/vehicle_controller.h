@@ -178,6 +178,7 @@ class ZorvVehicleController : public Component {
   void OnAfterFrame() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision&) override { colliding = true; }
   void OnCollisionExit(const Collision&) override { colliding = false; }
 

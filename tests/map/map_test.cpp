@@ -15,7 +15,7 @@ namespace {
 
 Data File(const std::string& name, const std::string& from = "", const std::string& to = "") {
   std::stringstream stream;
-  stream << std::ifstream(DefaultDataDir() / "map" / name).rdbuf();
+  stream << std::ifstream(EngineOptions().dataDir / "map" / name).rdbuf();
   std::string text = stream.str();
   if (const size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
   return Data::Parse(text, name);

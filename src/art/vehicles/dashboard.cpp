@@ -31,14 +31,14 @@ Outline Mark(Vec2 direction, float from, float to, float width, float tipWidth) 
           direction * to + across * tipWidth, direction * from + across * width};
 }
 
-void AddDialFace(Assembly& a, float radius, int marks) {
+void AddDialFace(Assembly& a, float radius, int marks, bool redAtZero = false) {
   MeshBuilder& m = a.interior;
   Decal(m, Ellipse({}, Vec2(radius * 1.09f), 18), palette::kAluminium, 2);
   Decal(m, Ellipse({}, Vec2(radius), 18), kDialFace, 3);
   for (int i = 0; i <= marks; ++i) {
     const float inner = radius * (i % 2 ? 0.87f : 0.8f), width = i % 2 ? 0.0008f : 0.0015f;
     Decal(m, Mark(OnDial(static_cast<float>(i) / marks), inner, radius * 0.96f, width, width),
-          i + 2 > marks ? kNeedle : kWhite, 4);
+          (redAtZero ? i == 0 : i + 2 > marks) ? kNeedle : kWhite, 4);
   }
 }
 
@@ -60,6 +60,20 @@ MovingPart AddDial(Assembly& a, const Pose& pose, int fullScale, const char* uni
   return {needle.Take(), pose};
 }
 
+// The coolant on the left, always warm, and the fuel on the right.
+void AddSmallDials(Assembly& a, const Pose& panel) {
+  for (float side : kSides) {
+    const bool fuel = side > 0;
+    const Pose pose = panel * Pose{{side * 0.203f, -0.03f, 0}, {}};
+    const auto placed = a.interior.At(pose);
+    AddDialFace(a, 0.028f, 4, fuel);
+    MeshBuilder needle;
+    Decal(fuel ? needle : a.interior, Mark(OnDial(fuel ? 1 : 0.43f), 0, 0.023f, 0.002f, 0.001f),
+          kNeedle, 5);
+    if (fuel) a.model.fuelNeedle = {needle.Take(), pose};
+  }
+}
+
 void AddInstruments(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
   const Pose panel{eye + Vec3(0, -0.355f, kReach - 0.04f), Euler(18, 0, 0)};
@@ -79,17 +93,13 @@ void AddInstruments(Assembly& a, Vec3 eye) {
       Decal(m, Slot({0, y}, {0.016f, 0.011f}), Color::Hex(lamp), 2);
       y -= 0.03f;
     }
-    for (float side : kSides) {
-      const auto gauge = m.At({side * 0.203f, -0.03f, 0});
-      AddDialFace(a, 0.028f, 4);
-      Decal(m, Mark(OnDial(0.55f + side * 0.12f), 0, 0.023f, 0.002f, 0.001f), kNeedle, 5);
-    }
   }
+  AddSmallDials(a, panel);
   const bool heavy = a.design.Heavy();
-  a.model.speedDialKmh = heavy ? 120 : 180;
-  a.model.speedNeedle =
-      AddDial(a, panel * Pose{{-0.09f, 0, 0}, {}}, static_cast<int>(a.model.speedDialKmh), "km/h");
-  a.model.rpmNeedle = AddDial(a, panel * Pose{{0.09f, 0, 0}, {}}, heavy ? 30 : 60, "rpm");
+  a.model.speedDialKmh = heavy ? 150 : 180;
+  a.model.rpmDialRpm = heavy ? 3000 : 6000;
+  a.model.speedNeedle = AddDial(a, panel * Pose{{-0.09f, 0, 0}, {}}, a.model.speedDialKmh, "km/h");
+  a.model.rpmNeedle = AddDial(a, panel * Pose{{0.09f, 0, 0}, {}}, a.model.rpmDialRpm / 100, "rpm");
 }
 
 void AddVent(MeshBuilder& m, Vec2 centre) {
@@ -220,8 +230,11 @@ void AddSteering(Assembly& a, Vec3 eye) {
 void AddDashboard(Assembly& a) {
   const Vec3 eye = a.model.mounts.eye;
   AddFascia(a, eye);
+  // These words are kept apart: they glow at night, and a dent in the front leaves them alone.
+  std::swap(a.model.inscriptions, a.model.dashboardInscriptions);
   AddInstruments(a, eye);
   AddConsole(a, eye);
+  std::swap(a.model.inscriptions, a.model.dashboardInscriptions);
   AddSteering(a, eye);
 }
 

@@ -94,14 +94,14 @@ struct VehicleModel {
   MeshData windscreen;  // a second skin over that glass, with uv in metres, for rain
   MeshData shadow;      // black, fading out through its vertices' alpha
   std::array<LampGroup, kLampCount> lamps;
-  std::vector<Inscription> inscriptions;
+  std::vector<Inscription> inscriptions, dashboardInscriptions;
 
   MovingPart steeringWheel;
   float steeringWheelRadius = 0;
-  // They rest at zero and sweep kDialSweep clockwise to full scale.
-  MovingPart speedNeedle, rpmNeedle;
+  // Zero to full scale is kDialSweep clockwise. The fuel needle rests at full, the others at zero.
+  MovingPart speedNeedle, rpmNeedle, fuelNeedle;
   static constexpr float kDialSweep = 240;
-  float speedDialKmh = 0;  // at full scale
+  int speedDialKmh = 0, rpmDialRpm = 0;  // at full scale
   // They lie parked and sweep kWiperSweep clockwise.
   std::vector<MovingPart> wipers;
   static constexpr float kWiperSweep = 85;

@@ -21,6 +21,7 @@ struct Puffs {
 }  // namespace
 
 void ParticleSystem::OnCreate() {
+  particles_.reserve(maxParticles);
   if (!material) material = engine().Shared<Puffs>().material;
 }
 
@@ -89,7 +90,7 @@ void ParticleSystem::OnAfterFrame() {
   Advance(seconds);
 
   if (Distance(from, position) > kTeleportSpeed * seconds) from = position;
-  owed_ = emitting ? std::min<float>(owed_ + emissionRate * seconds, maxParticles) : 0;
+  owed_ = emitting ? std::min<float>(owed_ + emissionRate * density * seconds, maxParticles) : 0;
   for (; owed_ >= 1; --owed_) {
     Spawn(Lerp(from, position, random_.Value()), (position - from) / seconds);
   }

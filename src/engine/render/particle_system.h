@@ -15,6 +15,7 @@ struct ParticleSettings {
   bool playOnEnable = true;
   bool emissionEnabled = true;
   float emissionRate = 10;  // a second
+  float density = 1;        // particles for each one that the rate asks for
   int maxParticles = 200;
   float lifetime = 2;
   float startSpeed = 1;

@@ -15,6 +15,8 @@ void AddTracks(Scene& scene);
 void AddPlants(Scene& scene);
 // The player's truck, two parked vehicles, and one that the computer drives round the circuit.
 void AddVehicles(Scene& scene);
+// The sun, the street lamps, and the help panel with its switch between day and night.
+void AddShowcase(Scene& scene);
 // After the vehicles.
 void AddTestCar(Scene& scene);
 

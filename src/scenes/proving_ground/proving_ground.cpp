@@ -1,17 +1,16 @@
 #include "scenes/proving_ground/proving_ground.h"
 
-#include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "scenes/proving_ground/grounds.h"
 
 namespace boleia {
 
 void BuildProvingGround(Scene& scene) {
-  AddSun(scene);
   proving_ground::AddLand(scene);
   proving_ground::AddTracks(scene);
   proving_ground::AddPlants(scene);
   proving_ground::AddVehicles(scene);
+  proving_ground::AddShowcase(scene);
   proving_ground::AddTestCar(scene);
 }
 

@@ -28,7 +28,7 @@ void AddTestCar(Scene& scene) {
   eye.SetActive(false);
 
   Object& canvas = AddCanvas(scene, "TestCar");
-  const Anchoring at = At(Corner::TopRight, {20, 20}, {220, Theme::kTouch});
+  const Anchoring at = At(Corner::TopLeft, {20, 20}, {220, Theme::kTouch});
   Button& take = AddButton(canvas, "CarroDeTeste", "Carro de teste", at, ButtonStyle::Glass, "car");
   Button& leave =
       AddButton(canvas, "SairDoCarro", "Sair do carro", at, ButtonStyle::Glass, "truck");

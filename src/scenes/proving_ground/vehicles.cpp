@@ -4,7 +4,7 @@
 #include "scenes/controls/controls.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/proving_ground/layout.h"
-#include "scenes/vehicles/vehicle.h"
+#include "scenes/vehicles/extras.h"
 #include "vehicle/ai/follow_target.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -41,8 +41,10 @@ void AddLapper(Scene& scene) {
 }  // namespace
 
 void AddVehicles(Scene& scene) {
-  AddVehicle(scene, "rigid", "Rigid", {{0, 0, -30}});
-  AddVehicle(scene, "tractor", "Tractor", {{-9, 0, -22}, Euler(0, 25, 0)});
+  const Vehicle rigid = AddVehicle(scene, "rigid", "Rigid", {{0, 0, -30}});
+  AddSpringMeshes(rigid);
+  AddLiveMirrors(rigid);
+  AddSpringMeshes(AddVehicle(scene, "tractor", "Tractor", {{-9, 0, -22}, Euler(0, 25, 0)}));
   AddVehicle(scene, "car", "Car", {{8, 0, -24}, Euler(0, -20, 0)});
   AddLapper(scene);
   AddVehicleSwitcher(AddDrivingControls(scene, "Rigid"));

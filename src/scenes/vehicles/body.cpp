@@ -43,14 +43,15 @@ Object* AddMovingPart(Object& parent, const std::string& name, const MovingPart&
   return AddPart(pivot, name, part.mesh, material, range);
 }
 
-Object* AddLettering(Object& parent, const VehicleModel& model) {
+Object* AddLettering(Object& parent, std::string name, const std::vector<Inscription>& inscriptions,
+                     float range) {
   auto& lettering = parent.scene().engine().Shared<Lettering>();
   MeshBuilder m;
-  for (const Inscription& words : model.inscriptions) {
+  for (const Inscription& words : inscriptions) {
     const auto placed = m.At(words.pose);
     lettering.Write(m.Paint(words.color), words.text, {}, words.room);
   }
-  return AddPart(parent, "Lettering", m.mesh, *lettering.Ink(), kDetailRange);
+  return AddPart(parent, std::move(name), m.mesh, *lettering.Ink(), range);
 }
 
 VehicleBody::Arm AddArm(Object& driver, const std::string& side, const DriverArm& arm) {
@@ -72,7 +73,7 @@ void AddPanels(VehicleBody& body) {
   body.chrome = AddPart(root, "Chrome", model.chrome, kChrome);
   body.glass = AddPart(root, "Glass", model.glass, kGlass);
   body.shadow = AddPart(root, "Shadow", model.shadow, kShadow);
-  body.lettering = AddLettering(root, model);
+  body.lettering = AddLettering(root, "Lettering", model.inscriptions, kDetailRange);
   constexpr std::array<const char*, kLampCount> kLampNames{
       "HeadLamps", "TailLamps", "ReverseLamps", "LeftBlinkers", "RightBlinkers", "ExtraLamps"};
   for (size_t i = 0; i < kLampCount; ++i)
@@ -88,6 +89,13 @@ void AddCab(VehicleBody& body) {
       AddMovingPart(root, "SteeringWheel", model.steeringWheel, kMatt, kDetailRange);
   body.speedNeedle = AddMovingPart(root, "SpeedNeedle", model.speedNeedle, needle, kCabDetailRange);
   body.rpmNeedle = AddMovingPart(root, "RpmNeedle", model.rpmNeedle, needle, kCabDetailRange);
+  body.fuelNeedle = AddMovingPart(root, "FuelNeedle", model.fuelNeedle, needle, kCabDetailRange);
+  Material& digits =
+      *AddLettering(root, "DashboardLettering", model.dashboardInscriptions, kCabDetailRange)
+           ->Require<MeshRenderer>()
+           .material;
+  digits.emission = kWhite * 0.55f;
+  digits.emissionMask = EmissionMask::VertexColor;
   for (const MovingPart& wiper : model.wipers) {
     body.wipers.push_back(AddMovingPart(root, "Wiper", wiper, kMatt, kDetailRange));
   }

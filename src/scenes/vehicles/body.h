@@ -28,7 +28,7 @@ struct VehicleBody {
   Object *paint, *trim, *chrome, *glass, *interior, *shadow, *lettering;
   std::array<Object*, kLampCount> lamps;  // by Lamp; unlit until their material is given emission
   // These rest at no local rotation under a parent that holds the pivot: turn them about z.
-  Object *steeringWheel, *speedNeedle, *rpmNeedle;
+  Object *steeringWheel, *speedNeedle, *rpmNeedle, *fuelNeedle;
   std::vector<Object*> wipers;
   std::array<Object*, 2> mirrors;
   Object* driver;  // the parent of the head and arms

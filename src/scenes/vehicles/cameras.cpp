@@ -1,5 +1,6 @@
 #include "scenes/vehicles/cameras.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "vehicle/cameras/hidden_from_view.h"
@@ -119,6 +120,9 @@ CameraTypeClass AddView(const Vehicle& vehicle, const Data& view) {
   auto entry = view.As<CameraTypeClass>();
   entry._camera = object.Add<Camera>();
   view.Read("fieldOfView", entry._camera->fieldOfView);
+  if (view.Has("cutoffFrequency")) {
+    object.Add<AudioLowPassFilter>().cutoffFrequency = view["cutoffFrequency"].Within(200, 20000);
+  }
   view.RejectUnread();
   return entry;
 }

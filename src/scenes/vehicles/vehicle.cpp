@@ -6,7 +6,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "scenes/controls/controls.h"
 #include "scenes/vehicles/cameras.h"
-#include "scenes/vehicles/tuning.h"
+#include "scenes/vehicles/effects.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -102,6 +102,10 @@ Vehicle AddVehicle(Scene& scene, const std::string& kind, std::string name, cons
 
   // What is seen and heard: each adds its objects and reads its own tables of the tuning.
   AddVehicleCameras(vehicle, tuning);
+  AddVehicleSounds(vehicle, tuning);
+  AddVehicleLamps(vehicle, tuning);
+  AddVehicleTraces(vehicle, tuning);
+  AddVehicleInstruments(vehicle, tuning);
 
   for (const Data& file : tuning) file.RejectUnread();
   root.SetPose(pose);

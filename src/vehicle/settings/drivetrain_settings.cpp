@@ -1,5 +1,7 @@
 #include "vehicle/settings/drivetrain_settings.h"
 
+#include "engine/core/math.h"
+
 namespace boleia {
 namespace {
 
@@ -21,6 +23,15 @@ std::array<Curve, kMostGears> DefaultTorqueCurves() {
                       {speed + 55, 0}};
   }
   return curves;
+}
+
+float TorqueAdjustmentClass::RevsShare(int gear, float kmh) const {
+  const float lowest = LowestKmh(gear), highest = HighestKmh(gear);
+  const float share = Ratio(Clamp(kmh, lowest, highest), highest);
+  if (gear < 1) return share;
+  if (kmh < lowest) return 0;
+  // The higher gears top out at lower revs.
+  return share * Clamp(1.05f - 0.3f * Ratio(gear, numberOfGears), 0.7f, 1);
 }
 
 float TorqueAdjustmentClass::UpShiftKmh(int gear) const {

@@ -36,6 +36,8 @@ struct TorqueAdjustmentClass {
   static size_t GearIndex(int gear) { return gear > 1 ? gear - 1 : 0; }
   float LowestKmh(int gear) const { return speedOfGear * minVelocityGears.at(GearIndex(gear)); }
   float HighestKmh(int gear) const { return speedOfGear * maxVelocityGears.at(GearIndex(gear)); }
+  // How fast the road turns the engine in a gear, as a share of its highest pitch.
+  float RevsShare(int gear, float kmh) const;
   // The automatic gearbox leaves the gear above the one and below the other.
   float UpShiftKmh(int gear) const;
   float DownShiftKmh(int gear) const;

@@ -71,16 +71,8 @@ bool Motor::RevsFreely() const {
 }
 
 float Motor::RoadPitch() const {
-  const TorqueAdjustmentClass& torque = vehicle_._vehicleTorque;
-  const int gear = vehicle_.currentGear;
-  const float lowest = torque.LowestKmh(gear);
-  const float highest = torque.HighestKmh(gear);
-  const float pitch =
-      Ratio(Clamp(vehicle_.KMh, lowest, highest), highest) * vehicle_._sounds.speedOfEngineSound;
-  if (gear < 1) return pitch;
-  if (vehicle_.KMh < lowest) return kIdlePitch;
-  // The higher gears top out at lower revs.
-  return pitch * Clamp(1.05f - 0.3f * Ratio(gear, torque.numberOfGears), 0.7f, 1);
+  return vehicle_._vehicleTorque.RevsShare(vehicle_.currentGear, vehicle_.KMh) *
+         vehicle_._sounds.speedOfEngineSound;
 }
 
 float Motor::FreePitch() const {

@@ -2,7 +2,7 @@
 // and a little of its own.
 #pragma once
 
-#include "engine/core/clock.h"
+#include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "vehicle/vehicle_controller.h"
@@ -22,6 +22,11 @@ class VehicleStage {
   RigidBody& Body() const { return *vehicle_.zorv_Rigidbody; }
   // The setting, which a load may set apart from the body's.
   float Mass() const { return static_cast<float>(vehicle_._vehicleSettings.vehicleMass); }
+
+  // Moves a value towards a target, by `rate` times the gap each second.
+  void Ease(float& value, float target, float rate) const {
+    value = Lerp(value, target, rate * vehicle_.engine().time.delta);
+  }
 
   // The two halves of the vertical input, each 0..1.
   float PedalForward() const { return Clamp01(vehicle_.verticalInput); }
