@@ -1,5 +1,7 @@
 // The dashboard, its dials and the steering wheel. All is placed from the driver's eye, so the
 // dials show through the wheel in every cab.
+#include <utility>
+
 #include "art/kit/palette.h"
 #include "art/vehicles/assembly.h"
 
@@ -164,7 +166,7 @@ void AddFascia(Assembly& a, Vec3 eye) {
   const float half = cab.Half() - 0.04f, z = eye.z + kReach,
               top = std::min(cab.belt + 0.03f, eye.y - 0.3f);
   const float foot = std::max(eye.y - 1.11f, cab.sill + 0.04f);
-  // Its front edge follows the curve of the windscreen.
+  // Its front edge follows the curve of the windscreen; below that it leaves room for a dent.
   std::vector<Path> sections;
   for (float across : {-1.0f, -0.85f, -0.4f, 0.4f, 0.85f, 1.0f}) {
     const float glass = cab.front - cab.bow * across * across -
@@ -176,7 +178,7 @@ void AddFascia(Assembly& a, Vec3 eye) {
                             {z, top - 0.26f},
                             {z + 0.08f, top - 0.36f},
                             {z + 0.16f, foot},
-                            {std::max(edge, z + 0.17f), foot}},
+                            {z + 0.17f, cab.belt - 0.05f}},
                            across * half));
   }
   const auto fascia = m.Here();
@@ -229,13 +231,15 @@ void AddSteering(Assembly& a, Vec3 eye) {
 
 void AddDashboard(Assembly& a) {
   const Vec3 eye = a.model.mounts.eye;
+  // It is kept apart from the rest, with its words: a dent must not move a dial off its needle.
+  MeshBuilder rest = std::exchange(a.interior, {});
+  std::vector<Inscription> otherWords = std::exchange(a.model.inscriptions, {});
   AddFascia(a, eye);
-  // These words are kept apart: they glow at night, and a dent in the front leaves them alone.
-  std::swap(a.model.inscriptions, a.model.dashboardInscriptions);
   AddInstruments(a, eye);
   AddConsole(a, eye);
-  std::swap(a.model.inscriptions, a.model.dashboardInscriptions);
   AddSteering(a, eye);
+  a.model.dashboard = std::exchange(a.interior, std::move(rest)).Take();
+  a.model.dashboardInscriptions = std::exchange(a.model.inscriptions, std::move(otherWords));
 }
 
 }  // namespace boleia

@@ -108,6 +108,7 @@ VehicleModel BuildVehicleModel(const VehicleDesign& design) {
   model.chrome = a.chrome.Take();
   model.glass = a.glass.Take();
   model.interior = Welded(a.interior.mesh);
+  model.dashboard = Welded(model.dashboard);
   model.shadow = ContactShadow(model.bounds);
   for (size_t i = 0; i < kLampCount; ++i) model.lamps[i].lenses = a.lenses[i].Take();
   return std::move(model);

@@ -89,7 +89,7 @@ struct VehicleMounts {
 struct VehicleModel {
   // In their own colours. The uv of `paint` lays one picture, undistorted and readable, over each
   // side; `skinAspect` is the width of that picture over its height.
-  MeshData paint, trim, chrome, glass, interior;
+  MeshData paint, trim, chrome, glass, interior, dashboard;
   float skinAspect = 2;
   MeshData windscreen;  // a second skin over that glass, with uv in metres, for rain
   MeshData shadow;      // black, fading out through its vertices' alpha

@@ -62,9 +62,8 @@ void AddStreetLamps(Object& lights) {
     heads.push_back(pose * kLampHead);
     auto& light = lights.AddChild("StreetLamp", heads.back()).Add<Light>();
     light.color = kLampLight;
-    light.intensity = 1.4f;
-    light.range = 20;
-    light.layers = LayerBit(kIgnoreRaycastLayer);  // the vehicles'
+    light.intensity = 5;
+    light.range = kLampHead.y;  // it reaches what passes under it, and stops short of the ground
   }
   const auto lensMesh = MakeMesh(lenses.Take());
   Object& meshes = lights.AddChild("Meshes");
@@ -80,9 +79,9 @@ void AddStreetLamps(Object& lights) {
 // Where the driving scenes have their minimap.
 void AddHelp(Object& canvas) {
   Object& panel =
-      AddPanel(canvas, "Background", At(Corner::TopRight, Vec2(Theme::kMargin), {352, 172}),
+      AddPanel(canvas, "Background", At(Corner::TopRight, Vec2(Theme::kMargin), {372, 172}),
                PanelStyle::Glass);
-  constexpr Vec2 kCell{164, 20}, kPadding{12, 8};
+  constexpr Vec2 kCell{176, 20}, kPadding{12, 8};
   const auto add = [&](const char* name, int cell, float columns) -> Text& {
     const Vec2 corner = kPadding + kCell * Vec2(cell % 2, cell / 2);
     Text& line = AddLabel(panel, name, "",

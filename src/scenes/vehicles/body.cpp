@@ -85,6 +85,7 @@ void AddCab(VehicleBody& body) {
   Object& root = *body.root;
   const Material needle{.shader = Shader::Unlit};
   body.interior = AddPart(root, "Interior", model.interior, kMatt);
+  AddPart(*body.interior, "Dashboard", model.dashboard, kMatt, kDetailRange);
   body.steeringWheel =
       AddMovingPart(root, "SteeringWheel", model.steeringWheel, kMatt, kDetailRange);
   body.speedNeedle = AddMovingPart(root, "SpeedNeedle", model.speedNeedle, needle, kCabDetailRange);

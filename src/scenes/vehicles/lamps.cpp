@@ -94,10 +94,6 @@ void FitLamps(const Vehicle& vehicle) {
   fitter.Fit(all.brakeLights, "Brake", Lamp::Tail, {kRedGlow, 1.2f, -1}, tail);
   FollowLight(all.brakeLights, kFullBrakeLight);
   fitter.Fit(all.reverseGearLights, "Reverse", Lamp::Reverse, {kCoolGlow, 0.8f, -1}, tail);
-  // The rear lamps shine away from the vehicle, which is on that layer.
-  for (const LampSet* rear : {&all.brakeLights, &all.reverseGearLights}) {
-    rear->lights.front()->layers = ~LayerBit(kIgnoreRaycastLayer);
-  }
   fitter.Fit(all.extraLights, "Extra", Lamp::Extra, {kAmberGlow.WithAlpha(0.7f), 0.6f, 0},
              {0, model.bounds.max.y + kStandOff, nose.z + kStandOff});
   for (const float side : {-1.0f, 1.0f}) {

@@ -113,7 +113,8 @@ void AddSmoke(const Vehicle& vehicle, const SmokeLooks& looks) {
 
 void ListDentable(const Vehicle& vehicle) {
   const VehicleBody& body = vehicle.body;
-  std::vector<Object*> parts{body.paint, body.trim, body.chrome, body.glass, body.lettering};
+  std::vector<Object*> parts{body.paint, body.trim,     body.chrome,
+                             body.glass, body.interior, body.lettering};
   parts.insert(parts.end(), body.lamps.begin(), body.lamps.end());
   for (const Object* part : parts) {
     vehicle.controller->_damage.deformMesh.meshes.push_back(part->Require<MeshRenderer>());
