@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "play/player.h"
+#include "traffic/traffic_manager.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -47,9 +48,10 @@ Json DescribePreferences(const Preferences& prefs) {
 
 Json DescribeState(Player& player) {
   const Engine& engine = player.engine;
+  const TrafficManager* traffic = engine.scene.Find<TrafficManager>();
   return {{"scene", engine.scene.Name()},    {"time", Number(engine.time.now)},
           {"money", Number(player.Money())}, {"vehicle", DescribeVehicle(player.Vehicle())},
-          {"route", player.RouteNodes()},    {"traffic", 0},
+          {"route", player.RouteNodes()},    {"traffic", traffic ? traffic->LiveCars() : 0},
           {"widgets", player.Widgets()},     {"prefs", DescribePreferences(engine.prefs)}};
 }
 

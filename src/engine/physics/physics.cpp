@@ -68,6 +68,17 @@ const std::vector<Collider*>& Physics::OverlapBox(const Pose& pose, Vec3 size,
   return Overlapping(*world_, btBoxShape(ToBullet(glm::abs(size) / 2.0f)), pose, filter);
 }
 
+const std::vector<Collider*>& Physics::BodyColliders(LayerMask layers) {
+  world_->Sync();
+  world_->overlapping.clear();
+  for (const Body* body : world_->Bodies()) {
+    for (Shape* shape : body->shapes) {
+      if (Passes(*shape, {.layers = layers})) world_->overlapping.push_back(&shape->collider);
+    }
+  }
+  return world_->overlapping;
+}
+
 Terrain* Physics::ActiveTerrain() const {
   return world_->terrains.empty() ? nullptr : world_->terrains.front();
 }

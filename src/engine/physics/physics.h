@@ -54,6 +54,8 @@ class Physics {
                                               const QueryFilter& filter = {});
   const std::vector<Collider*>& OverlapBox(const Pose& pose, Vec3 size,
                                            const QueryFilter& filter = {});
+  // The solid colliders of every body, in that same list.
+  const std::vector<Collider*>& BodyColliders(LayerMask layers);
 
   // The first of the terrains that are now running, or null.
   Terrain* ActiveTerrain() const;

@@ -7,6 +7,7 @@
 #include "scenes/economy/economy.h"
 #include "scenes/navigation/navigation.h"
 #include "scenes/scenery/scenery.h"
+#include "scenes/traffic/traffic.h"
 #include "scenes/ui/kit.h"
 #include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
@@ -25,6 +26,7 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   AddMoney(AddCanvas(scene, "CanvasDinheiro"));
   AddAdverts(scene, WithBanner::Yes);
   AddNavigation(scene, truck);
+  AddTraffic(scene);
 }
 
 }  // namespace

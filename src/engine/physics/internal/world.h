@@ -36,6 +36,7 @@ class PhysicsWorld {
   float ShownFraction() const { return fraction_; }
   // Gives a body's wheels their sprung masses.
   void WeighWheels(const Body& body);
+  const std::vector<Body*>& Bodies() const { return bodies_; }
 
   ShapeIndex index;
   ShapePairs pairs;

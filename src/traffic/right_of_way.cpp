@@ -1,0 +1,112 @@
+// Junctions. A driver enters one only when given their way across it, and ways that conflict are
+// never given at once. Only the first in a lane, with room to get out again, may have one, so
+// whoever holds a way waits for nobody who wants one: there is no deadlock.
+#include "map/map.h"
+#include "traffic/flow.h"
+
+namespace boleia::traffic {
+namespace {
+
+constexpr float kAskingDistance = 14;  // m, beyond what it takes to stop
+constexpr float kConvoyPatience = 2;   // times the usual
+constexpr float kFirmBraking = 4;      // m/s²
+constexpr float kTurningSpeed = 8.5f;  // m/s: a rig slower than this in a junction may be turning
+
+float StoppingDistance(float speed, float braking) { return speed * speed / (2 * braking); }
+
+// How far its tail is along the way that it has been given; negative before it.
+float Progress(const Driver& driver) {
+  if (driver.crossing == driver.route[0]) return driver.Tail();
+  if (driver.crossing == driver.route[1]) return driver.Tail() - driver.WayAt(0).length;
+  return driver.Tail() + driver.network->ways[driver.crossing].length;
+}
+
+}  // namespace
+
+bool Flow::Negotiate(Driver& driver, const Sighting& ahead) {
+  driver.asking = false;
+  if (driver.WayAt(0).InJunction()) return false;
+  const Way& across = driver.WayAt(1);
+  const float toLine = driver.ToEnd();
+  const bool given = driver.crossing == driver.route[1];
+  if (given && toLine < StoppingDistance(driver.speed, kFirmBraking)) return false;
+  if (!given) {
+    const float notice = StoppingDistance(driver.speed, habits_.braking) + 1.5f * driver.speed;
+    if (toLine > kAskingDistance + notice) return false;
+    if (driver.crossing >= 0) return true;
+  }
+
+  driver.crossing = -1;
+  if (!FirstInLine(driver)) return true;
+  if (ahead.StandingWithin(toLine + across.length + driver.build.length + habits_.standingGap)) {
+    const bool anotherWayMayDo = driver.standing > habits_.patience && toLine > 0;
+    if (anotherWayMayDo && random.Chance(0.05f)) PlanRoute(driver, 1);
+    return true;
+  }
+  if (YieldsToPlayer(driver)) return true;
+  driver.asking = !given && YieldsToTraffic(driver);
+  if (!driver.asking) driver.crossing = driver.route[1];
+  return driver.asking;
+}
+
+bool Flow::FirstInLine(const Driver& driver) const {
+  return std::ranges::none_of(drivers, [&](const Driver& other) {
+    return other.Driving() && other.route[0] == driver.route[0] && other.along > driver.along &&
+           other.crossing != other.route[1];
+  });
+}
+
+bool Flow::InConvoy(const Driver& driver) const {
+  return std::ranges::any_of(drivers, [&](const Driver& other) {
+    return other.Driving() && std::ranges::count(driver.WayAt(0).exits, other.crossing) > 0;
+  });
+}
+
+bool Flow::YieldsToTraffic(const Driver& driver) const {
+  for (const Conflict& conflict : driver.WayAt(1).conflicts) {
+    for (const Driver& other : drivers) {
+      if (other.Driving() && YieldsTo(driver, other, conflict)) return true;
+    }
+  }
+  return false;
+}
+
+bool Flow::YieldsTo(const Driver& driver, const Driver& other, const Conflict& conflict) const {
+  if (other.crossing != conflict.lane && other.route[1] != conflict.lane) return false;
+  const bool wide = driver.build.Long() || other.build.Long();
+  const float clearAt = wide ? conflict.clearAtIfLong : conflict.clearAt;
+  if (clearAt < 0) return false;
+  if (other.crossing == conflict.lane) return Progress(other) < clearAt;
+
+  // A queue that has got going keeps going for a while: one car at a time would starve them all.
+  if (other.asking && other.speed < 2 && InConvoy(driver)) {
+    return other.keptWaiting > kConvoyPatience * habits_.patience;
+  }
+  // Whoever has run out of patience goes next, whatever the signs say.
+  if (std::max(driver.keptWaiting, other.keptWaiting) > habits_.patience) {
+    return other.keptWaiting > driver.keptWaiting;
+  }
+  return driver.WayAt(1).lane->givesWay && !other.WayAt(1).lane->givesWay &&
+         (other.asking || other.ToEnd() < other.speed * habits_.junctionGap);
+}
+
+// Nobody knows which way the player will go, so a rig that may be turning has the whole junction.
+bool Flow::YieldsToPlayer(const Driver& driver) const {
+  const Lane& across = *driver.WayAt(1).lane;
+  const Vec2 middle = Flat(network_.map.junctions[across.junction].position);
+  const float radius = Distance(middle, Flat(across.path.Points().front()));
+  return std::ranges::any_of(obstacles, [&](const Obstacle& player) {
+    if (player.kind != Obstacle::Kind::Player || player.Standing()) return false;
+    const Vec2 offset = driver.area.Resolve(player.area.centre - driver.area.centre);
+    const float speed = Length(player.velocity), distance = player.area.DistanceTo(middle) - radius;
+    const bool sameWay = Dot(player.velocity, driver.area.forward) > 0.8f * speed;
+    if (sameWay && std::abs(offset.x) < 6 + 0.3f * std::abs(offset.y)) return false;
+    if (distance < 0) return across.givesWay || speed < kTurningSpeed;
+    const float closing = Dot(player.velocity, Normalized(middle - player.area.centre));
+    if (closing < 0.8f * speed) return false;
+    return across.givesWay ? distance < closing * habits_.junctionGap
+                           : speed < kTurningSpeed && distance < closing * 2;
+  });
+}
+
+}  // namespace boleia::traffic

@@ -1,0 +1,38 @@
+// The body and lamps of one vehicle of the traffic. It goes where its driver goes until something
+// heavy hits it, and is then a loose body with its hazard lamps on.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "traffic/driver.h"
+
+namespace boleia {
+
+class RigidBody;
+
+// Its object has a RigidBody and a BoxCollider, and stands on the ground under the box's middle.
+class TrafficCar final : public Component {
+ public:
+  traffic::Build build;
+  Ref<Object> brakeLamps, nightLamps, leftBlinker, rightBlinker;
+
+  void Appear(const traffic::Driver& driver);
+  // Once a step. A wreck tells its driver where it is instead.
+  void Follow(traffic::Driver& driver);
+  // Upright and still for long enough to think of driving on.
+  bool Settled(const traffic::Driver& driver) const;
+  void Resume(const traffic::Driver& driver);
+
+  void OnCreate() override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnCollisionStay(const Collision& collision) override { OnCollisionEnter(collision); }
+
+ private:
+  void Tumble(traffic::Driver& driver);
+  void ShowLamps(const traffic::Driver& driver);
+
+  Ref<RigidBody> body_;
+  Pose askew_;            // from where the driver is to where a knock left the body
+  float askewShare_ = 0;  // of it that remains
+};
+
+}  // namespace boleia

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "traffic/traffic_stop.h"
+#include "traffic/watch.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+using traffic::Driver;
+
+class Traffic : public testing::Test {
+ protected:
+  Traffic() { player.frameSeconds = 0.05f; }
+
+  // The middle of the right-hand lane of the longest such road.
+  Pose OnRoad(RoadKind kind) const {
+    const auto length = [&](const Lane& lane) {
+      const bool fits = lane.road >= 0 && !lane.restricted && !lane.overtaking;
+      return fits && map.roads[lane.road].kind == kind ? lane.path.Length() : 0;
+    };
+    const Course& path = std::ranges::max_element(map.lanes.lanes, {}, length)->path;
+    return path.PoseAt(path.Length() / 2);
+  }
+
+  // Off the road, facing the junction nearest to a point.
+  int ParkBesideJunction(Vec2 near) {
+    const auto junction = std::ranges::min_element(
+        map.junctions, {}, [&](const Junction& j) { return Distance(Flat(j.position), near); });
+    const Junction::Arm& arm = junction->arms.front();
+    const float aside = map.roads[arm.road].profile.HalfWidth() + 1;
+    player.Place(Facing(arm.mouth + Raised(arm.outward * 10.0f + RightOf(arm.outward) * aside, 0),
+                        -arm.outward));
+    player.Wait(0.1f);
+    return junction - map.junctions.begin();
+  }
+
+  const Driver* FindCar(const std::function<bool(const Driver&)>& wanted) const {
+    const auto found = std::ranges::find_if(
+        manager.Drivers(), [&](const Driver& driver) { return driver.Live() && wanted(driver); });
+    return found == manager.Drivers().end() ? nullptr : &*found;
+  }
+  const Driver* AwaitCar(const std::function<bool(const Driver&)>& wanted, float seconds = 120) {
+    player.WaitUntil([&] { return FindCar(wanted); }, seconds);
+    return FindCar(wanted);
+  }
+  TrafficCar& CarOf(const Driver& driver) const {
+    return *manager.cars[&driver - manager.Drivers().data()];
+  }
+  TrafficStop& AddStop(const Pose& pose) {
+    return player.engine.scene.Add("Stop", pose.position, pose.rotation).Add<TrafficStop>();
+  }
+
+  Player player{"drive-1"};
+  const Map& map = player.engine.Shared<Map>();
+  TrafficManager& manager = *player.engine.scene.Find<TrafficManager>();
+  Object& truck = player.Vehicle()->object();
+};
+
+// The point in the space of the pose.
+Vec3 From(const Pose& pose, const Driver& driver) { return pose.Inverted() * driver.pose.position; }
+
+TEST_F(Traffic, KeepsFlowingThroughBusyJunctionsWithNoCarInsideAnother) {
+  const struct {
+    const char* kind;
+    Vec2 near;
+    float minutes;
+  } kJunctions[] = {{"highway crossroads, between the tolls", {-95, 60}, 30},
+                    {"town crossroads", {1045, -470}, 5}};
+  for (const auto& [kind, near, minutes] : kJunctions) {
+    SCOPED_TRACE(kind);
+    const int junction = ParkBesideJunction(near);
+    Watch watch(player);
+    watch.For(minutes * 60 - 60);
+    const int before = watch.crossed[junction];
+    watch.For(60);
+    EXPECT_EQ(watch.fault, "");
+    EXPECT_GE(watch.crossed[junction] - before, 5) << "in the last minute";
+    EXPECT_LT(watch.longestStand, 60);
+    EXPECT_GE(watch.fewest, 20);
+  }
+}
+
+TEST_F(Traffic, GetsPastAParkedPlayerWithoutTouchingOrAppearingInView) {
+  for (const RoadKind kind : {RoadKind::Highway, RoadKind::Country}) {
+    const Pose parked = OnRoad(kind);
+    player.Place(parked);
+    player.Wait(1);
+    const Camera& camera = *player.engine.graphics.MainCamera();
+    Watch watch(player);
+    std::vector<Driver> before;
+    int passed = 0;
+    for (int i = 0; i < 4 * 150; ++i) {
+      before.assign(manager.Drivers().begin(), manager.Drivers().end());
+      watch.For(0.25f);
+      for (size_t car = 0; car < before.size(); ++car) {
+        const Driver &was = before[car], &now = manager.Drivers()[car];
+        const Vec3 at = From(parked, now), pixel = camera.WorldToScreen(now.pose.position);
+        if (was.Live() && now.Live()) {
+          passed += From(parked, was).z < 0 && at.z >= 0 && Length(at) < 10;
+        } else if (was.Live() != now.Live()) {
+          EXPECT_FALSE(pixel.z > 0 && pixel.z < 100 && pixel.x > 0 && pixel.x < 1280);
+        }
+      }
+    }
+    EXPECT_EQ(watch.fault, "");
+    EXPECT_GE(passed, 3);
+  }
+}
+
+TEST_F(Traffic, WaitsAtAStopLineWithItsBrakeLampsOnUntilItIsLifted) {
+  const Pose line = OnRoad(RoadKind::Country);
+  player.Place(line * Pose{{7, 0, 20}});
+  TrafficStop& stop = AddStop(line);
+  const Driver* first = AwaitCar([](const Driver& driver) { return driver.standing > 5; });
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(From(line, *first).z + first->build.length / 2, -2.5f, 1.5f);
+  EXPECT_TRUE(CarOf(*first).brakeLamps->Active());
+
+  stop.SetEnabled(false);
+  player.Wait(6);
+  EXPECT_GT(From(line, *first).z, 0);
+  EXPECT_FALSE(CarOf(*first).brakeLamps->Active());
+}
+
+TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
+  const Pose line = OnRoad(RoadKind::Country);
+  for (const float kmh : {90.0f, 12.0f}) {
+    SCOPED_TRACE(kmh);
+    player.Place(OnRoad(RoadKind::Highway));
+    player.Wait(0.1f);
+    player.Place(line * Pose{{7, 0, 10}});
+    TrafficStop& stop = AddStop(line);
+    const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+    ASSERT_TRUE(car);
+    const Pose stood = car->pose;
+    player.Place(stood * Pose{{0.4f, 0, -car->build.length / 2 - 6}}, kmh);
+    ASSERT_TRUE(player.WaitUntil([&] { return !car->Driving(); }, 3));
+
+    player.SetKey(Key::Space, true);
+    float highest = 0;
+    for (int i = 0; i < 60; ++i) {
+      player.Frame();
+      for (const Vec3 at : {car->pose.position, truck.Position()}) {
+        highest = std::max(highest, at.y - map.Height(Flat(at)));
+      }
+    }
+    player.SetKey(Key::Space, false);
+    EXPECT_LT(highest, 1.5f);
+    EXPECT_GT(From(stood, *car).z, kmh * kmh / 1000);
+
+    stop.SetEnabled(false);
+    if (kmh > 20) continue;
+    player.Place(truck.WorldPose() * Pose{-kForward * 3.0f});
+    EXPECT_TRUE(player.WaitUntil([&] { return car->Driving() && car->speed > 5; }, 15));
+  }
+}
+
+TEST_F(Traffic, IsNeverInsideATruckThatIsPutDown) {
+  player.Place(OnRoad(RoadKind::Highway));
+  player.Wait(1);
+  // From afar, and from so near that the traffic stays as it is.
+  for (const Span distance : {Span{100, 500}, Span{10, 25}, Span{10, 25}}) {
+    const Driver* car = AwaitCar([&](const Driver& driver) {
+      return distance.Contains(Distance(driver.pose.position, truck.Position()));
+    });
+    ASSERT_TRUE(car);
+    const Pose pose = car->pose;
+    player.Place(pose);
+    Watch watch(player);
+    watch.For(5);
+    EXPECT_EQ(watch.fault, "");
+    EXPECT_LT(Distance(truck.Position(), pose.position), 1);
+    EXPECT_GE(watch.fewest, 15);
+  }
+}
+
+TEST_F(Traffic, CanBeClearedAndSwitchedOffAndOn) {
+  ParkBesideJunction({1045, -470});
+  const auto near = [&](const Driver& d) {
+    return Distance(d.pose.position, truck.Position()) < 150;
+  };
+  ASSERT_TRUE(FindCar(near));
+  manager.ClearArea(truck.Position(), 150);
+  EXPECT_FALSE(FindCar(near));
+  EXPECT_GT(manager.LiveCars(), 0);
+
+  manager.SetEnabled(false);
+  player.Wait(120);
+  EXPECT_FALSE(player.engine.scene.FindWithTag(kTrafficTag));
+  manager.SetEnabled(true);
+  player.Wait(10);
+  EXPECT_GE(manager.LiveCars(), 25);
+}
+
+TEST(TrafficSeed, DecidesWhereEveryCarGoes) {
+  const auto places = [](uint64_t seed) {
+    Player player("drive-1", {.seed = seed});
+    player.Wait(40);
+    std::vector<float> all;
+    for (const Driver& driver : player.engine.scene.Find<TrafficManager>()->Drivers()) {
+      all.push_back(driver.pose.position.x);
+    }
+    return all;
+  };
+  const std::vector<float> first = places(7);
+  EXPECT_EQ(places(7), first);
+  EXPECT_NE(places(8), first);
+}
+
+}  // namespace
+}  // namespace boleia
