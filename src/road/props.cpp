@@ -2,10 +2,18 @@
 
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
 
 namespace boleia {
 
 void Rotate::OnFrame() { object().Rotate(kForward * speed * engine().time.delta); }
+
+void Flash::OnEnable() { object().Require<Image>().color.a = 0.8f; }
+
+void Flash::OnFrame() {
+  float& opacity = object().Require<Image>().color.a;
+  opacity = MoveTowards(opacity, 0, 3 * engine().time.realDelta);
+}
 
 void TrocaItinerario::OnFirstFrame() { rend = object().Require<Renderer>(); }
 

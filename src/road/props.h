@@ -19,6 +19,13 @@ class Rotate : public Component {
   void OnFrame() override;
 };
 
+// Its object's image blazes up each time it is shown, and fades.
+class Flash : public Component {
+ public:
+  void OnEnable() override;
+  void OnFrame() override;
+};
+
 // A bus's destination sign, which shows its textures in turn.
 class TrocaItinerario : public Component {
  public:

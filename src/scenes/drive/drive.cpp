@@ -6,6 +6,7 @@
 #include "scenes/controls/controls.h"
 #include "scenes/economy/economy.h"
 #include "scenes/navigation/navigation.h"
+#include "scenes/road/road.h"
 #include "scenes/scenery/scenery.h"
 #include "scenes/traffic/traffic.h"
 #include "scenes/ui/kit.h"
@@ -27,6 +28,7 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   AddAdverts(scene, WithBanner::Yes);
   AddNavigation(scene, truck);
   AddTraffic(scene);
+  AddRoadLife(scene, truck, chosen.kind);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace boleia::scenery {
 namespace {
 
 constexpr float kCell = 84;
+constexpr float kSmallestBuilding = 2.5f;  // m each way
 constexpr float kLampCell = 400;
 constexpr float kShadowStrength = 0.36f;
 constexpr Color kShade = Color::Hex(0x101C38);
@@ -91,8 +92,9 @@ void AddColliders(Object& parent, const std::vector<Placed>& all) {
   for (const auto& [model, at] : all) {
     const Quat facing = AngleAxis(YawOf(Raised(at.forward, 0)), kUp);
     for (const auto& [pose, size] : model->solids) {
-      parent.AddChild("Solid", at * pose.position, facing * pose.rotation)
-          .Add<BoxCollider>(size * at.scale);
+      Object& solid = parent.AddChild("Solid", at * pose.position, facing * pose.rotation);
+      solid.Add<BoxCollider>(size * at.scale);
+      if (std::min({size.x, size.y, size.z}) > kSmallestBuilding) solid.tag = "Buildings";
     }
   }
 }
