@@ -59,8 +59,8 @@ void Train::OnPhysicsStep() {
 }
 
 bool Train::CrossingBlocked() const {
-  const auto& found = engine().physics.OverlapBox(track(crossingAt) * Pose{kUp * 2.0f},
-                                                  {5, 3.4f, roadWidth}, {kAllLayers, false, &object()});
+  const auto& found = engine().physics.OverlapBox(
+      track(crossingAt) * Pose{kUp * 2.0f}, {5, 3.4f, roadWidth}, {kAllLayers, false, &object()});
   return std::ranges::any_of(found, [](const Collider* c) { return c->AttachedBody() != nullptr; });
 }
 
@@ -77,7 +77,8 @@ void LevelCrossing::OnFrame() {
   const float wanted = closed ? 0 : 1;
   if (raised_ == wanted) return;
   raised_ = MoveTowards(raised_, wanted, engine().time.delta / kBoomSeconds);
-  for (const Ref<Object>& boom : booms) boom->SetLocalEuler({0, 0, -85 * SmoothStep(0, 1, raised_)});
+  for (const Ref<Object>& boom : booms)
+    boom->SetLocalEuler({0, 0, -85 * SmoothStep(0, 1, raised_)});
 }
 
 }  // namespace boleia

@@ -13,7 +13,9 @@ constexpr float kFloor = 1.3f;
 
 MeshBuilder Underframe() {
   MeshBuilder m;
-  m.Paint(kIron).Span({-1.45f, 1, -6.7f}, {1.45f, kFloor, 6.7f}).Box({0, 1, 0}, {0.3f, 0.25f, 14.4f});
+  m.Paint(kIron)
+      .Span({-1.45f, 1, -6.7f}, {1.45f, kFloor, 6.7f})
+      .Box({0, 1, 0}, {0.3f, 0.25f, 14.4f});
   for (float bogie : {-4.8f, 4.8f}) {
     m.Paint(kRubber).Box({0, 0.65f, bogie}, {2.1f, 0.35f, 2.6f});
     for (float z : {bogie - 0.9f, bogie + 0.9f}) {
@@ -30,7 +32,9 @@ void Wheelhouse(MeshBuilder& m) {
   m.Box({0, 3.9f, 1}, {2.3f, 2.2f, 3.4f}, 0.12f);
   m.Paint(kPane).Box({0, 4.2f, 1}, {2.36f, 0.8f, 3}).Box({0, 4.2f, 1}, {1.9f, 0.8f, 3.46f});
   for (float z : {-2.6f, 0.0f, 2.6f}) m.Cylinder({-1.18f, 1.8f, z}, {1.18f, 1.8f, z}, 0.36f);
-  m.Paint(0xF2681F).Box({0, 5.1f, 1}, {2.8f, 0.2f, 4}).Cylinder({0, 2.8f, -2.4f}, {0, 5.2f, -2.6f}, 0.5f);
+  m.Paint(0xF2681F)
+      .Box({0, 5.1f, 1}, {2.8f, 0.2f, 4})
+      .Cylinder({0, 2.8f, -2.4f}, {0, 5.2f, -2.6f}, 0.5f);
   m.Paint(kRubber).Cylinder({0, 5.2f, -2.6f}, {0, 5.6f, -2.63f}, 0.5f);
   Rod(m.Paint(kWhite), {0, 5.2f, 1}, {0, 8, 1}, 0.05f);
   m.Paint(kSignalGreen).Box({0, 7.5f, 0.3f}, {0.03f, 0.9f, 1.3f});
@@ -53,11 +57,15 @@ void Railing(MeshBuilder& m) {
 MeshData MakeLocomotive() {
   MeshBuilder m = Underframe();
   m.Paint(kSignalRed).Span({-1.05f, kFloor, -6.3f}, {1.05f, 3.8f, 2.2f}, 0.2f);
-  m.Span({-1.45f, kFloor, 2.2f}, {1.45f, 4.2f, 4.7f}, 0.2f).Span({-1.1f, kFloor, 4.6f}, {1.1f, 2.9f, 6.5f}, 0.3f);
+  m.Span({-1.45f, kFloor, 2.2f}, {1.45f, 4.2f, 4.7f}, 0.2f)
+      .Span({-1.1f, kFloor, 4.6f}, {1.1f, 2.9f, 6.5f}, 0.3f);
   m.Paint(kSignalYellow).Span({-1.08f, 1.9f, -6.33f}, {1.08f, 2.3f, 2.2f});
-  m.Span({-1.48f, 1.9f, 2.3f}, {1.48f, 2.3f, 4.6f}).Span({-1.13f, 1.9f, 4.6f}, {1.13f, 2.3f, 6.53f});
+  m.Span({-1.48f, 1.9f, 2.3f}, {1.48f, 2.3f, 4.6f})
+      .Span({-1.13f, 1.9f, 4.6f}, {1.13f, 2.3f, 6.53f});
   m.ExtrudeX({{6.5f, 1.3f}, {6.8f, 1.3f}, {7.3f, 0.2f}, {6.5f, 0.2f}}, -1.4f, 1.4f);
-  m.Paint(kPane).Box({0, 3.45f, 3.45f}, {2.96f, 0.7f, 1.6f}).Box({0, 3.45f, 3.45f}, {2.3f, 0.7f, 2.56f});
+  m.Paint(kPane)
+      .Box({0, 3.45f, 3.45f}, {2.96f, 0.7f, 1.6f})
+      .Box({0, 3.45f, 3.45f}, {2.3f, 0.7f, 2.56f});
   m.Paint(kIron).Box({0, 0.7f, 0}, {2.5f, 0.7f, 5}, 0.2f);
   for (float z : {-5.0f, -3.2f, -1.4f}) {
     m.Box({0, 3.1f, z}, {2.14f, 0.7f, 1.3f}).Cylinder({0, 3.7f, z}, {0, 4, z}, 0.6f);
@@ -72,9 +80,13 @@ MeshData MakeWagon(int number) {
   const Color color = colors[number % 4];
   if (number % 3 == 0) {
     m.Paint(kZinc).Cylinder({0, 2.65f, -6.2f}, {0, 2.65f, 6.2f}, 1.35f, 10);
-    m.Paint(color).Cylinder({0, 2.65f, -1}, {0, 2.65f, 1}, 1.39f, 10).Cylinder({0, 3.9f, 0}, {0, 4.3f, 0}, 0.5f);
+    m.Paint(color)
+        .Cylinder({0, 2.65f, -1}, {0, 2.65f, 1}, 1.39f, 10)
+        .Cylinder({0, 3.9f, 0}, {0, 4.3f, 0}, 0.5f);
   } else if (number % 3 == 1) {
-    m.Paint(0x8A4A32).ExtrudeX({{-4.8f, kFloor}, {-6.4f, 2.6f}, {-6.4f, 3.6f}, {6.4f, 3.6f}, {6.4f, 2.6f}, {4.8f, kFloor}}, -1.4f, 1.4f);
+    m.Paint(0x8A4A32).ExtrudeX(
+        {{-4.8f, kFloor}, {-6.4f, 2.6f}, {-6.4f, 3.6f}, {6.4f, 3.6f}, {6.4f, 2.6f}, {4.8f, kFloor}},
+        -1.4f, 1.4f);
     for (float z : Spaced(10, 5)) m.Paint(0x6E3A28).Box({0, 2.45f, z}, {2.95f, 2.3f, 0.16f});
     m.Paint(0xD9B45A).Ellipsoid({0, 3.6f, 0}, {1.3f, 0.6f, 6}, 6);
   } else {
@@ -87,10 +99,18 @@ MeshData MakeWagon(int number) {
 MeshData MakeFerry() {
   MeshBuilder m;
   const float x = kFerryDeck.x / 2, end = kFerryDeck.y / 2;
-  m.Paint(kSignalBlue).ExtrudeX({{-end, -0.05f}, {-end, -0.7f}, {3 - end, -2.2f}, {end - 3, -2.2f}, {end, -0.7f}, {end, -0.05f}}, -x, x);
+  m.Paint(kSignalBlue)
+      .ExtrudeX({{-end, -0.05f},
+                 {-end, -0.7f},
+                 {3 - end, -2.2f},
+                 {end - 3, -2.2f},
+                 {end, -0.7f},
+                 {end, -0.05f}},
+                -x, x);
   int plate = 0;
   for (float z : Spaced(kFerryDeck.y, 16)) {
-    Patch(m.Paint(Color::Hex(0x4F7565) * (++plate % 2 ? 1 : 0.93f)), {0, 0, z}, {kFerryDeck.x, kFerryDeck.y / 16});
+    Patch(m.Paint(Color::Hex(0x4F7565) * (++plate % 2 ? 1 : 0.93f)), {0, 0, z},
+          {kFerryDeck.x, kFerryDeck.y / 16});
   }
   for (float yaw : {0.0f, 180.0f}) {
     const auto side = m.At({}, {0, yaw, 0});

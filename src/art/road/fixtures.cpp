@@ -28,7 +28,8 @@ void LaneNotices(Draft& d, Lettering& lettering, const TollLayout& at, std::stri
   const Vec2 size(std::min(at.paidLane - at.freeLane - 0.3f, 5.4f), 1.7f);
   const std::string pay = "PAGUE AQUI\n" + std::string(price);
   Notice(d, lettering, {pay, "arrow-down-bold", kSignalGreen}, {at.paidLane, y, z}, size);
-  Notice(d, lettering, {"SÓ COM TAG\nMULTA", "close-circle", kSignalRed}, {at.freeLane, y, z}, size);
+  Notice(d, lettering, {"SÓ COM TAG\nMULTA", "close-circle", kSignalRed}, {at.freeLane, y, z},
+         size);
 }
 
 // A kerb with striped noses, and two of the roof's columns.
@@ -37,7 +38,8 @@ void Island(Draft& d, float x, float width) {
   const auto there = d.At({x, 0, 0});
   const float w = width / 2;
   d.body.Paint(kConcrete).ExtrudeY(
-      {{0, -kHalf - 3}, {w, -kHalf}, {w, kHalf}, {0, kHalf + 3}, {-w, kHalf}, {-w, -kHalf}}, 0, 0.2f);
+      {{0, -kHalf - 3}, {w, -kHalf}, {w, kHalf}, {0, kHalf + 3}, {-w, kHalf}, {-w, -kHalf}}, 0,
+      0.2f);
   d.Solid({0, 0.6f, 0}, {width - 0.2f, 1.2f, 2 * kHalf});
   for (float end : {-1.0f, 1.0f}) {
     for (int band = 0; band < 4; ++band) {
@@ -52,7 +54,9 @@ void Booth(Draft& d) {
   constexpr Vec3 kSize(1.8f, 3.3f, 3.4f);
   Walls(d, kSize, kWhitewash);
   Band(d, kSize, 0.2f, 1.2f, kTeal);
-  EachWall(d, kSize, [&](int, float width) { Window(d, {0, 2.2f}, {width - 0.5f, 1.2f}, kIron, true); });
+  EachWall(d, kSize, [&](int, float width) {
+    Window(d, {0, 2.2f}, {width - 0.5f, 1.2f}, kIron, true);
+  });
   d.body.Paint(kTeal).Box(kUp * (kSize.y + 0.1f), {kSize.x + 0.3f, 0.25f, kSize.z + 0.5f});
 }
 
@@ -85,10 +89,13 @@ Model MakeTollPlaza(Lettering& lettering, const TollLayout& at, std::string_view
   }
   const float wide = at.edge + 1.5f, top = kTollHeadroom + 1.2f;
   d.body.Paint(kTeal).Span({0, kTollHeadroom, -7}, {wide, top, 7});
-  d.body.Paint(kWhitewash).ExtrudeX({{-7.6f, top}, {-4, top + 0.9f}, {4, top + 0.9f}, {7.6f, top}}, 0, wide + 0.5f);
-  d.trim.Paint(Lit(kWhitewash)).Span({0, kTollHeadroom - 0.15f, -7.1f}, {wide + 0.1f, kTollHeadroom + 0.1f, 7.1f});
+  d.body.Paint(kWhitewash)
+      .ExtrudeX({{-7.6f, top}, {-4, top + 0.9f}, {4, top + 0.9f}, {7.6f, top}}, 0, wide + 0.5f);
+  d.trim.Paint(Lit(kWhitewash))
+      .Span({0, kTollHeadroom - 0.15f, -7.1f}, {wide + 0.1f, kTollHeadroom + 0.1f, 7.1f});
   LaneNotices(d, lettering, at, price, kTollHeadroom + 0.3f, -7.7f);
-  Notice(d, lettering, {"PEDÁGIO", "road-variant", kSignalYellow, kRubber}, {at.booth, top + 1.5f, -5}, {9, 1.9f});
+  Notice(d, lettering, {"PEDÁGIO", "road-variant", kSignalYellow, kRubber},
+         {at.booth, top + 1.5f, -5}, {9, 1.9f});
   for (float x : {at.freeLane, at.paidLane}) {
     d.Lamp({x, kTollHeadroom - 0.4f, 0}, 8);
     for (float z = -42; z < -22; z += 4) Patch(d.fine.Paint(kWhitewash), {x, 0.04f, z}, {3, 0.35f});
@@ -127,16 +134,20 @@ Model MakeCrossingSignal(Lettering& lettering) {
     d.body.Paint(kSignalRed).Mirrored([&] { d.body.Box({1, 0, 0}, {0.4f, 0.32f, 0.04f}); });
   }
   d.trim.Paint(kRubber).Box({0, kCrossingLamp.y, -0.15f}, {1.7f, 0.7f, 0.12f}, 0.05f);
-  d.trim.Paint(0x5A1512).Mirrored([&] { d.trim.Sphere(kCrossingLamp + kForward * 0.1f, 0.22f, 6); });
-  Notice(d, lettering, {"PARE\nOLHE ESCUTE", "", kSignalYellow, kRubber}, {0, 2, -0.1f}, {1.5f, 0.8f});
+  d.trim.Paint(0x5A1512).Mirrored(
+      [&] { d.trim.Sphere(kCrossingLamp + kForward * 0.1f, 0.22f, 6); });
+  Notice(d, lettering, {"PARE\nOLHE ESCUTE", "", kSignalYellow, kRubber}, {0, 2, -0.1f},
+         {1.5f, 0.8f});
   return d.Take();
 }
 
 Model MakeBusShelter(Lettering& lettering) {
   Draft d;
-  for (float x : {-2.0f, 2.0f}) Rod(d.body.Paint(kIron), {x, -2, -0.4f}, {x, 2.6f, -0.4f}, 0.07f, 4);
+  for (float x : {-2.0f, 2.0f})
+    Rod(d.body.Paint(kIron), {x, -2, -0.4f}, {x, 2.6f, -0.4f}, 0.07f, 4);
   d.body.Paint(kConcrete).Span({-2.3f, -1.5f, -0.6f}, {2.3f, 0.02f, 1});
-  d.body.Paint(kTeal).ExtrudeX({{-0.6f, 2.5f}, {-0.4f, 2.75f}, {1.1f, 2.9f}, {1.1f, 2.78f}}, -2.3f, 2.3f);
+  d.body.Paint(kTeal).ExtrudeX({{-0.6f, 2.5f}, {-0.4f, 2.75f}, {1.1f, 2.9f}, {1.1f, 2.78f}}, -2.3f,
+                               2.3f);
   d.trim.Paint(Lit(Color::Hex(0xBFE0E4))).Box({0, 1.6f, -0.42f}, {3.9f, 1.5f, 0.05f});
   d.trim.Paint(palette::kWood).Box({0, 0.5f, -0.15f}, {3.6f, 0.08f, 0.45f});
   Rod(d.trim.Paint(kSteel), {3, -2, 0.6f}, {3, 3.2f, 0.6f}, 0.05f, 4);
@@ -186,7 +197,9 @@ MeshData MakeBoom(float length) {
 
 MeshData MakeBoomPost() {
   MeshBuilder m;
-  return m.Paint(palette::kAmber).Span({-0.25f, -1.5f, 0.1f}, {0.25f, kBoomHeight + 0.25f, 0.55f}, 0.05f).Take();
+  return m.Paint(palette::kAmber)
+      .Span({-0.25f, -1.5f, 0.1f}, {0.25f, kBoomHeight + 0.25f, 0.55f}, 0.05f)
+      .Take();
 }
 
 MeshData MakeGateLeaf(Vec2 size, Color color) {
@@ -214,7 +227,8 @@ MeshData MakeCrack() {
     const Vec3 way = AngleAxis(angle, kForward) * kUp;
     const Vec3 bend = way * random.Range(0.04f, 0.09f);
     Rod(m, {}, bend, 0.0022f);
-    Rod(m, bend, AngleAxis(random.Range(-14, 14), kForward) * way * random.Range(0.12f, 0.22f), 0.0014f);
+    Rod(m, bend, AngleAxis(random.Range(-14, 14), kForward) * way * random.Range(0.12f, 0.22f),
+        0.0014f);
     Rod(m, bend, AngleAxis(32, kForward) * bend, 0.0012f);
   }
   return m.Take();

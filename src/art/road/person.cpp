@@ -6,7 +6,8 @@ namespace boleia {
 namespace {
 
 constexpr uint32_t kSkins[] = {0xE8B98F, 0x8A5A3B, 0xC68E62, 0x5E3B28, 0xD9A577};
-constexpr uint32_t kShirts[] = {0xF5C02C, 0xE0483C, 0x2F8FD0, 0xF2EDE0, 0x2FA565, 0xE877AE, 0xF28A2E};
+constexpr uint32_t kShirts[] = {0xF5C02C, 0xE0483C, 0x2F8FD0, 0xF2EDE0,
+                                0x2FA565, 0xE877AE, 0xF28A2E};
 constexpr uint32_t kTrousers[] = {0x2F4A7A, 0xC9B48A, 0x3A3A42, 0x3F6FB0};
 constexpr uint32_t kHair[] = {0x23190F, 0x4A2E18, 0x17120E, 0xB9B4AA, 0x8A5A22};
 constexpr auto kOpen = MeshBuilder::Ends::Open;
@@ -38,7 +39,8 @@ void Head(MeshBuilder& m, int look) {
   m.Span({-0.13f, nape, -0.17f}, {0.13f, 0.09f, -0.03f});
   for (float x : {-0.05f, 0.05f}) scenery::Panel(m.Paint(0x1A1410), {x, 0, 0.142f}, {0.03f, 0.04f});
   if (look % 4 != 0) return;
-  m.Paint(0xE3C77A).Lathe({{0, 0.1f}, {0.32f, 0.1f}, {0.15f, 0.14f}, {0.12f, 0.27f}, {0, 0.27f}}, 6);
+  m.Paint(0xE3C77A).Lathe({{0, 0.1f}, {0.32f, 0.1f}, {0.15f, 0.14f}, {0.12f, 0.27f}, {0, 0.27f}},
+                          6);
 }
 
 MeshData Figure(int look, float stride, float rightArmRaised) {

@@ -7,7 +7,8 @@ namespace boleia {
 
 inline constexpr float kPersonEyeHeight = 1.6f;
 
-// Each `look` is somebody else. `stride` is 1 with the left foot right forward and -1 for the other.
+// Each `look` is somebody else. `stride` is 1 with the left foot right forward and -1 for the
+// other.
 MeshData MakePerson(int look, float stride = 0);
 MeshData MakeWavingPerson(int look);
 

@@ -11,7 +11,8 @@ Picture MakeFoam() {
   Random random(5);
   for (int streak = 0; streak < 70; ++streak) {
     const int x = random.Int(0, kSide), y = random.Int(0, kSide);
-    for (int i = random.Int(2, 8); i > 0; --i) foam.At(x, (y + i) % kSide) = kWhite.WithAlpha(0.85f);
+    for (int i = random.Int(2, 8); i > 0; --i)
+      foam.At(x, (y + i) % kSide) = kWhite.WithAlpha(0.85f);
   }
   return foam;
 }

@@ -5,7 +5,9 @@
 
 namespace boleia::sounds {
 
-Clip TillChime() { return Synth::Once(0.9f).Ring(0, 1320, 0.15f).Ring(0.11f, 1760, 0.2f).Finish(0.3f); }
+Clip TillChime() {
+  return Synth::Once(0.9f).Ring(0, 1320, 0.15f).Ring(0.11f, 1760, 0.2f).Finish(0.3f);
+}
 
 Clip Shutter() {
   return Synth::Once(0.25f).Burst(0, 0.008f).Burst(0.09f, 0.015f).BandPass(2600, 1).Finish(0.5f);
@@ -23,7 +25,12 @@ Clip TrainHorn() {
 }
 
 Clip FerryHorn() {
-  return Synth::Once(2).Tone(110, 0.8f).Tone(139, 0.7f).LowPass(900).Envelope(0.15f, 1.4f, 0.18f).Finish(0.5f);
+  return Synth::Once(2)
+      .Tone(110, 0.8f)
+      .Tone(139, 0.7f)
+      .LowPass(900)
+      .Envelope(0.15f, 1.4f, 0.18f)
+      .Finish(0.5f);
 }
 
 Clip BirdCall() {
@@ -44,7 +51,9 @@ Clip TrainRumble() {
 
 Clip MachineHum(float hz) {
   Synth hum = Synth::Loop(1);
-  return hum.Mix(hum.Layer().Tone(hz, 0.6f), 0.1f).Mix(hum.Layer().Noise().LowPass(8 * hz), 0.08f).Finish(0.25f);
+  return hum.Mix(hum.Layer().Tone(hz, 0.6f), 0.1f)
+      .Mix(hum.Layer().Noise().LowPass(8 * hz), 0.08f)
+      .Finish(0.25f);
 }
 
 }  // namespace boleia::sounds

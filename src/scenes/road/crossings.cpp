@@ -36,12 +36,14 @@ Train& AddTrain(Setting& s) {
   train.track = [&railway](float along) { return OnTrack(railway, along); };
   train.carLength = kCarPitch;
   train.speed = s.tuning["train"].Get<float>("speed");
-  train.crossingAt = railway.Length() - railway.NearestTo(Flat(s.map.levelCrossing.pose.position)).along;
+  train.crossingAt =
+      railway.Length() - railway.NearestTo(Flat(s.map.levelCrossing.pose.position)).along;
   train.roadWidth = 2 * s.map.roads[s.map.levelCrossing.road].profile.HalfWidth() + 4;
   const Clip rumble = sounds::TrainRumble();
   const int wagons = s.tuning["train"].Get<int>("wagons");
   for (int i = 0; i <= wagons; ++i) {
-    Object& car = s.Show(root.AddChild("Vagao"), i == 0 ? MakeLocomotive() : MakeWagon(i), kBuildingReach);
+    Object& car =
+        s.Show(root.AddChild("Vagao"), i == 0 ? MakeLocomotive() : MakeWagon(i), kBuildingReach);
     car.Add<RigidBody>().isKinematic = true;
     AddSolid(car, kWagonSize, kUp * 0.4f);
     if (i % 6 == 0) AddLoop(car, rumble, 25);
@@ -60,7 +62,9 @@ Train& AddTrain(Setting& s) {
 // One direction's boom, which closes only the way in, so that nobody is shut on the rails.
 void AddApproach(Setting& s, LevelCrossing& crossing, const Pose& centre, float half) {
   const Pose post = centre * Offset({half + 0.6f, 0, -kBoomSetBack});
-  crossing.booms.push_back(s.Show(s.Show(s.Add("CancelaTrem", post), MakeBoomPost()).AddChild("Haste", kUp * kBoomHeight), MakeBoom(half + 0.4f)));
+  crossing.booms.push_back(s.Show(
+      s.Show(s.Add("CancelaTrem", post), MakeBoomPost()).AddChild("Haste", kUp * kBoomHeight),
+      MakeBoom(half + 0.4f)));
   const Pose signal = post * Offset({1.2f, 0, -1});
   s.Stand(MakeCrossingSignal(s.lettering), signal);
   for (int side : {0, 1}) {
@@ -85,7 +89,8 @@ Object& AddBar(Setting& s, Object& parent, std::string name, const Pose& local) 
 Object& AddHull(Setting& s, std::string name, const Pose& pose, const std::shared_ptr<Mesh>& mesh) {
   Object& hull = s.Add(std::move(name), pose);
   hull.Add<MeshRenderer>(mesh, s.matt).SetDrawDistance(kSkylineReach);
-  for (float side : {-1.0f, 1.0f}) AddSolid(hull, {0.4f, 3, kFerryDeck.y}, kRight * (side * kFerryDeck.x / 2));
+  for (float side : {-1.0f, 1.0f})
+    AddSolid(hull, {0.4f, 3, kFerryDeck.y}, kRight * (side * kFerryDeck.x / 2));
   Object& deck = hull.AddChild("Conves");
   deck.tag = "Asphalt";
   AddSolid(deck, {kFerryDeck.x, 1, kFerryDeck.y + 0.6f}, -kUp);
@@ -102,16 +107,23 @@ Balsa& AddDock(Setting& s, FerryCrossing& ferry, int index, const std::shared_pt
   dock.PosicaoRespawnRotacao = YawOf(moored.rotation * kForward);
   dock.BalsaRespawn = ferry.object();
   dock.BalsaAtiva = AddHull(s, "BalsaAtiva", moored, mesh);
-  dock.ColisorAntiQueda = AddBar(s, *dock.BalsaAtiva, "ColisorAntiQueda", Offset(kForward * (kFerryDeck.y / 2 - 0.3f)));
+  dock.ColisorAntiQueda =
+      AddBar(s, *dock.BalsaAtiva, "ColisorAntiQueda", Offset(kForward * (kFerryDeck.y / 2 - 0.3f)));
   dock.ColisorBloqueio = AddBar(s, zone, "ColisorBloqueio", Offset(kForward * 29.3f));
 
   Button& sail = AddPromptButton(s.canvas, "Atravessar", "Atravessar o rio", "ferry");
   sail.onClick.Add(Calls(ferry, &FerryCrossing::SailFrom, index));
-  dock.BalsaC = AddPromptZone(s.scene, fmt::format("Ferry{}", index + 1), moored * Offset(kForward * 11.0f), sail.object(), {"ferry", Theme::kBlue}, 4.5f);
-  Object& hint = s.Notice("AvisoBalsa", "Suba na balsa e avance até a marca", {"ferry", Theme::kBlue});
-  dock.TriggerCidade = AddZoneVolume(s.scene, "TriggerCidade", berth * Offset(kForward * -30.0f), 24).Add<OffCanvas>();
+  dock.BalsaC =
+      AddPromptZone(s.scene, fmt::format("Ferry{}", index + 1), moored * Offset(kForward * 11.0f),
+                    sail.object(), {"ferry", Theme::kBlue}, 4.5f);
+  Object& hint =
+      s.Notice("AvisoBalsa", "Suba na balsa e avance até a marca", {"ferry", Theme::kBlue});
+  dock.TriggerCidade =
+      AddZoneVolume(s.scene, "TriggerCidade", berth * Offset(kForward * -30.0f), 24)
+          .Add<OffCanvas>();
   dock.TriggerCidade->Canvas1 = hint;
-  s.Stand(MakeRoadSign(s.lettering, {{"Balsa", "ferry"}, {"Travessia gratuita"}}, {5, 1.2f}, 2.2f), berth * Offset({10, 0, -3}, 180));
+  s.Stand(MakeRoadSign(s.lettering, {{"Balsa", "ferry"}, {"Travessia gratuita"}}, {5, 1.2f}, 2.2f),
+          berth * Offset({10, 0, -3}, 180));
   return dock;
 }
 
@@ -127,7 +139,8 @@ void AddRailway(Setting& s) {
   crossing.warning->SetActive(false);
   AddLoop(*crossing.warning, sounds::CrossingBell(), 18);
   crossing.flashes = {root.AddChild("Pisca"), root.AddChild("Pisca")};
-  for (float yaw : {0.0f, 180.0f}) AddApproach(s, crossing, spot.pose * Offset({}, yaw), profile.HalfWidth());
+  for (float yaw : {0.0f, 180.0f})
+    AddApproach(s, crossing, spot.pose * Offset({}, yaw), profile.HalfWidth());
 
   // Named for a place in the lane, before the boom.
   Object& zone = s.Add("Crossing1", spot.pose * Offset({profile.LaneOffset(0), 0, -25}));
@@ -141,9 +154,12 @@ void AddFerry(Setting& s) {
   const auto mesh = MakeMesh(MakeFerry());
   Object& boat = AddHull(s, "BalsaRespawn", Moored(s.map.ferryBerths[0]), mesh);
   boat.Add<RigidBody>().isKinematic = true;
-  for (float end : {-1.0f, 1.0f}) AddBar(s, boat, "Cancela", Offset(kForward * (end * (kFerryDeck.y / 2 - 0.3f))));
+  for (float end : {-1.0f, 1.0f})
+    AddBar(s, boat, "Cancela", Offset(kForward * (end * (kFerryDeck.y / 2 - 0.3f))));
   Object& wake = boat.AddChild("Esteira", kUp * (kWaterLevel + 0.06f - boat.Position().y));
-  wake.Add<MeshRenderer>(MakeMesh(MakeWake()), MakeMaterial({.shader = Shader::Transparent, .texture = MakeTexture(MakeFoam()), .depthOffset = 1}));
+  wake.Add<MeshRenderer>(MakeMesh(MakeWake()), MakeMaterial({.shader = Shader::Transparent,
+                                                             .texture = MakeTexture(MakeFoam()),
+                                                             .depthOffset = 1}));
   wake.Add<AguaMove1>().uvAnimationRate = {0, 0.5f};
   AddLoop(boat, sounds::MachineHum(42), 20);
 

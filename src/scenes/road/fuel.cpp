@@ -18,7 +18,8 @@ using namespace scenery;
 
 void AddPumpControls(Setting& s, GasStation& pump) {
   Object& canvas = AddGroup(s.canvas, "CanvasCombustivel");
-  Object& button = AddPromptButton(canvas, "Abastecer", "Segure para abastecer", "gas-station").object();
+  Object& button =
+      AddPromptButton(canvas, "Abastecer", "Segure para abastecer", "gas-station").object();
   EventTrigger& hold = button.Add<EventTrigger>();
   hold.onDown.Add(Calls(pump, &GasStation::Abastecer, 1));
   hold.onUp.Add(Calls(pump, &GasStation::Abastecer, 0));
@@ -27,7 +28,8 @@ void AddPumpControls(Setting& s, GasStation& pump) {
   PumpDisplay& display = panel.Add<PumpDisplay>();
   display.pump = pump;
   display.litres = AddLabel(panel, "Litros", "", Inset(14, 4, 140, 22), LabelStyle::Hud);
-  display.cost = AddLabel(panel, "Custo", "", Inset(160, 4, 14, 22), LabelStyle::Value, Corner::Right);
+  display.cost =
+      AddLabel(panel, "Custo", "", Inset(160, 4, 14, 22), LabelStyle::Value, Corner::Right);
   display.level = AddProgressBar(panel, "Nivel", Inset(14, 42, 14, 10));
   canvas.SetActive(false);
   pump.CanvasCombustivel = canvas;
@@ -57,11 +59,13 @@ void AddKiosk(Setting& s, const Pose& pose, const Clip& hum) {
 
   Panel(board, front + kUp * 2.6f, {3.3f, 0.55f});
   Object& sign = kiosk.AddChild("Luminoso");
-  sign.Add<MeshRenderer>(MakeMesh(board.Take()), MakeMaterial({.shader = Shader::Unlit})).SetDrawDistance(kTrimReach);
+  sign.Add<MeshRenderer>(MakeMesh(board.Take()), MakeMaterial({.shader = Shader::Unlit}))
+      .SetDrawDistance(kTrimReach);
   TextureVideo& video = sign.Add<TextureVideo>();
   video.framesPerSecond = 0.7f;
   for (const char* text : {"ABERTO 24 H", "PÃO DE QUEIJO"}) {
-    video.frames.push_back(MakeTexture(MakeLitSign(s.scene.engine().Shared<Fonts>(), text, Theme::kGreen)));
+    video.frames.push_back(
+        MakeTexture(MakeLitSign(s.scene.engine().Shared<Fonts>(), text, Theme::kGreen)));
   }
 }
 
@@ -89,7 +93,9 @@ void AddShelters(Setting& s, const std::vector<Vec3>& pumps) {
 
 void AddFuelStations(Setting& s) {
   const Clip hum = sounds::MachineHum(120);
-  const auto water = MakeMaterial({.shader = Shader::Transparent, .color = Color::Hex(0xDDF4FF), .texture = MakeTexture(MakeFoam())});
+  const auto water = MakeMaterial({.shader = Shader::Transparent,
+                                   .color = Color::Hex(0xDDF4FF),
+                                   .texture = MakeTexture(MakeFoam())});
   std::vector<Vec3> pumps;
   for (const Site& site : s.map.sites) {
     if (site.kind != SiteKind::FuelStation) continue;

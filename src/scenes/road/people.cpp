@@ -30,7 +30,9 @@ struct Wardrobe {
       for (int pose = 0; pose < kPoses; ++pose) {
         // The way back through a swing passes through the poses of the way out.
         const int half = kPoses / 2, twin = (half - pose + kPoses) % kPoses;
-        walks[look].push_back(twin < pose ? walks[look][twin] : MakeMesh(MakePerson(look, std::sin(kPi * pose / half))));
+        walks[look].push_back(twin < pose
+                                  ? walks[look][twin]
+                                  : MakeMesh(MakePerson(look, std::sin(kPi * pose / half))));
       }
     }
   }
@@ -69,7 +71,8 @@ void Populate(Setting& s, Object& group, const Road& street, Random& random, boo
     const auto& beat = beats[(firstSide + i) % 2];
     const int next = 1 + 2 * random.Int(0, 2);
     const Vec3 from = beat[next - 1]->Position(), to = beat[next]->Position();
-    Object& walker = AddWalker(s, group, random.Int(0, kLooks), Facing(Lerp(from, to, random.Value()), Flat(to - from)));
+    Object& walker = AddWalker(s, group, random.Int(0, kLooks),
+                               Facing(Lerp(from, to, random.Value()), Flat(to - from)));
     Passageiro& walk = walker.Add<Passageiro>();
     walk.locais = beat;
     walk.destinoInicial = next;
@@ -86,12 +89,15 @@ void Populate(Setting& s, Object& group, const Road& street, Random& random, boo
 
 void AddDestinationSign(Setting& s, const Cab& cab, const std::vector<std::string>& texts) {
   MeshBuilder board;
-  scenery::Panel(board, {0, cab.header + 0.13f, cab.FrontAt(cab.header) + 0.06f}, {cab.width * 0.66f, 0.25f});
+  scenery::Panel(board, {0, cab.header + 0.13f, cab.FrontAt(cab.header) + 0.06f},
+                 {cab.width * 0.66f, 0.25f});
   Object& sign = s.truck.body.root->AddChild("Letreiro");
-  sign.Add<MeshRenderer>(MakeMesh(board.Take()), MakeMaterial({.shader = Shader::Unlit, .depthOffset = 2}));
+  sign.Add<MeshRenderer>(MakeMesh(board.Take()),
+                         MakeMaterial({.shader = Shader::Unlit, .depthOffset = 2}));
   TrocaItinerario& turns = sign.Add<TrocaItinerario>();
   for (const std::string& text : texts) {
-    turns.textures.push_back(MakeTexture(MakeLitSign(s.scene.engine().Shared<Fonts>(), text, Theme::kAmber)));
+    turns.textures.push_back(
+        MakeTexture(MakeLitSign(s.scene.engine().Shared<Fonts>(), text, Theme::kAmber)));
   }
 }
 
@@ -99,8 +105,10 @@ void AddDestinationSign(Setting& s, const Cab& cab, const std::vector<std::strin
 void LetBoard(Setting& s, Object& walker, Object& goal, const Cab& cab, int number) {
   const VehicleMounts& mounts = s.truck.body.model->mounts;
   const float pitch = Ratio(mounts.eye.z - cab.BackAt(mounts.eye.y) - 0.4f, cab.seatRows);
-  const Vec3 seat(-mounts.eye.x - 0.25f, mounts.eye.y - kPersonEyeHeight, mounts.eye.z - pitch * number);
-  Object& seated = s.Show(s.truck.body.root->AddChild(fmt::format("Sentado{}", number), seat), MakePerson(number), kSeenFrom);
+  const Vec3 seat(-mounts.eye.x - 0.25f, mounts.eye.y - kPersonEyeHeight,
+                  mounts.eye.z - pitch * number);
+  Object& seated = s.Show(s.truck.body.root->AddChild(fmt::format("Sentado{}", number), seat),
+                          MakePerson(number), kSeenFrom);
   goal.tag = "Teleporte";
   goal.Add<PassageiroSentado>().Passageiro = seated;
   BoardingPoint& point = goal.Add<BoardingPoint>();
@@ -114,14 +122,17 @@ void LetBoard(Setting& s, Object& walker, Object& goal, const Cab& cab, int numb
 void LetHitchHike(Setting& s, Object& walker, Object& goal, int number) {
   DestroyPedParado& kerb = AddTrigger(goal, {0.1f, 1, 0.1f}).Add<DestroyPedParado>();
   kerb.ToDentro = true;
-  kerb.PassageiroParado = s.Show(goal.AddChild("PassageiroParado"), MakeWavingPerson(number), kSeenFrom);
+  kerb.PassageiroParado =
+      s.Show(goal.AddChild("PassageiroParado"), MakeWavingPerson(number), kSeenFrom);
   goal.tag = "Teleporte";
   walker.Add<DestroyPed>();
 }
 
 void AddBusStop(Setting& s, const RoadSpot& spot, int number, const Cab* coach) {
   const RoadProfile& profile = s.map.roads[spot.road].profile;
-  const Pose kerb = spot.pose * Offset({profile.HalfWidth() + 0.3f, profile.pavement > 0 ? kKerbHeight : 0, 3}, -90);
+  const Pose kerb =
+      spot.pose *
+      Offset({profile.HalfWidth() + 0.3f, profile.pavement > 0 ? kKerbHeight : 0, 3}, -90);
   const Pose shelter = kerb * Offset({-3, 0, -1.6f});
   s.Stand(scenery::MakeBusShelter(s.lettering), shelter);
 
@@ -142,8 +153,11 @@ void AddBusStop(Setting& s, const RoadSpot& spot, int number, const Cab* coach) 
   coach ? LetBoard(s, walker, goal, *coach, number) : LetHitchHike(s, walker, goal, number);
 
   // The trigger goes once it has served; the named place stays.
-  Object& place = s.Add(fmt::format("BusStop{}", number), spot.pose * Offset(kRight * profile.LaneOffset(profile.lanes - 1)));
-  AddTrigger(place.AddChild("Chegada"), {8, 5, 60}, kForward * -15.0f).Add<AtivarPassageiro>().Passageiro = passenger;
+  Object& place = s.Add(fmt::format("BusStop{}", number),
+                        spot.pose * Offset(kRight * profile.LaneOffset(profile.lanes - 1)));
+  AddTrigger(place.AddChild("Chegada"), {8, 5, 60}, kForward * -15.0f)
+      .Add<AtivarPassageiro>()
+      .Passageiro = passenger;
 }
 
 }  // namespace
@@ -153,13 +167,16 @@ void AddCrowds(Setting& s) {
   Random random;
   for (const Town& town : s.map.towns) {
     const Vec2 size = town.area.size + 2 * kWakesWithin;
-    AtivaPeds& crowd = AddTrigger(s.Add("Multidao" + town.id, town.area.pose), {size.x, 80, size.y}, kUp * -40.0f).Add<AtivaPeds>();
+    AtivaPeds& crowd =
+        AddTrigger(s.Add("Multidao" + town.id, town.area.pose), {size.x, 80, size.y}, kUp * -40.0f)
+            .Add<AtivaPeds>();
     for (Ref<Object>& group : crowd.Pessoas) {
       group = s.scene.Add("Pessoas");
       group->SetActive(false);
     }
     for (size_t i = 0; i < town.streets.size(); ++i) {
-      Populate(s, *crowd.Pessoas[i % crowd.Pessoas.size()], s.map.roads[town.streets[i]], random, i == 0);
+      Populate(s, *crowd.Pessoas[i % crowd.Pessoas.size()], s.map.roads[town.streets[i]], random,
+               i == 0);
     }
   }
 }
@@ -170,7 +187,8 @@ void AddBusStops(Setting& s, const std::string& kind) {
   const bool coach = !design.destination.empty();
   if (coach) AddDestinationSign(s, design.cab, destinations);
   int number = 0;
-  for (const RoadSpot& spot : s.map.busStops) AddBusStop(s, spot, ++number, coach ? &design.cab : nullptr);
+  for (const RoadSpot& spot : s.map.busStops)
+    AddBusStop(s, spot, ++number, coach ? &design.cab : nullptr);
 }
 
 }  // namespace boleia::road

@@ -25,15 +25,18 @@ Object& AddGateZone(Setting& s, const Site& site, float reach) {
 // Its boom turns about the world's z axis, so it suits only an entrance to the north or south.
 void AddBoom(Setting& s, const Site& site) {
   Cancelas& barrier = AddGateZone(s, site, 30).Add<Cancelas>();
-  Object& post = s.Show(s.Add("Cancela", {site.entrance.position + kRight * kGateHalf}), MakeBoomPost());
-  barrier.CancelaMap = s.Show(post.AddChild("CancelaMap", kUp * kBoomHeight), MakeBoom(kGateHalf + 1));
+  Object& post =
+      s.Show(s.Add("Cancela", {site.entrance.position + kRight * kGateHalf}), MakeBoomPost());
+  barrier.CancelaMap =
+      s.Show(post.AddChild("CancelaMap", kUp * kBoomHeight), MakeBoom(kGateHalf + 1));
   barrier.ValorRotacionaAbre = -85;
 }
 
 // A leaf across the entrance, and the place beside it to which it slides.
 std::pair<Object&, Object&> AddLeaf(Setting& s, Object& zone, float side, Color color) {
   const Quat facing = Euler(0, side > 0 ? 0 : 180, 0);
-  return {s.Show(zone.AddChild("Portao", kForward * 0.6f, facing), MakeGateLeaf({kGateHalf, 2.3f}, color)),
+  return {s.Show(zone.AddChild("Portao", kForward * 0.6f, facing),
+                 MakeGateLeaf({kGateHalf, 2.3f}, color)),
           zone.AddChild("PortaoAberto", {side * kGateHalf, 0, 0.6f})};
 }
 
@@ -67,7 +70,8 @@ Object& AddConedOff(Setting& s, const char* name, const Road& road, int chance) 
   cones.Add<MeshCombine>();
   const float middle = road.centre.Length() / 2, edge = road.profile.HalfWidth();
   for (float z = -15; z <= 9; z += 4) {
-    s.Show(cones.AddChild("Cone", road.centre.PoseAt(middle + z, edge - 0.5f).position), MakeCone());
+    s.Show(cones.AddChild("Cone", road.centre.PoseAt(middle + z, edge - 0.5f).position),
+           MakeCone());
   }
   const Pose verge = road.centre.PoseAt(middle, edge + 1.3f);
   return scene.AddChild("Local", verge.position - kUp * 0.1f, verge.rotation);
@@ -76,7 +80,8 @@ Object& AddConedOff(Setting& s, const char* name, const Road& road, int chance) 
 MeshData Flattened(Draft& d) { return d.body.Add(d.trim.mesh).Add(d.fine.mesh).Take(); }
 
 void AddAccident(Setting& s, const Road& road) {
-  Object& spot = AddConedOff<Acidente>(s, "Acidente", road, s.tuning["chance"].Get<int>("accident"));
+  Object& spot =
+      AddConedOff<Acidente>(s, "Acidente", road, s.tuning["chance"].Get<int>("accident"));
   Draft car;
   ParkedCar(car, kSignalRed);
   s.Show(spot.AddChild("Carro", {1.6f, 0.85f, 0}, Euler(0, 15, 88)), Flattened(car));
@@ -84,7 +89,8 @@ void AddAccident(Setting& s, const Road& road) {
 }
 
 void AddRoadworks(Setting& s, const Road& road) {
-  Object& spot = AddConedOff<RandomTest>(s, "Obras", road, s.tuning["chance"].Get<int>("roadworks"));
+  Object& spot =
+      AddConedOff<RandomTest>(s, "Obras", road, s.tuning["chance"].Get<int>("roadworks"));
   Draft works;
   Tractor(works, kSignalYellow);
   s.Show(spot.AddChild("Trator", kRight * 0.5f), Flattened(works));
@@ -101,7 +107,8 @@ Object& AddRoamer(Setting& s, Object& roamer, MeshData mesh, float run, float sp
 
 // Downstream of the ferry, and high over it where nothing else can be caught and sent off.
 void AddRiverLife(Setting& s) {
-  const Vec3 middle = Raised(Flat(s.map.ferryBerths[0].position + s.map.ferryBerths[1].position) / 2.0f, kWaterLevel);
+  const Vec3 middle = Raised(
+      Flat(s.map.ferryBerths[0].position + s.map.ferryBerths[1].position) / 2.0f, kWaterLevel);
   Object& boat = s.Add("Barco", Offset(middle - kForward * 45.0f, 176));
   boat.Add<ResetPrefab>();
   AddRoamer(s, boat, MakeFishingBoat(), 600, 3).tag = "End";
@@ -112,7 +119,8 @@ void AddRiverLife(Setting& s) {
   horizon.Add<AudioSource>().minDistance = 40;
   Teleporte& teleporter = horizon.Add<Teleporte>();
   teleporter.audioTeleporte = sounds::BirdCall();
-  for (float x : {-40.0f, 40.0f}) teleporter.destinos.push_back(s.Add("Ninhal", start * Offset(kRight * x)));
+  for (float x : {-40.0f, 40.0f})
+    teleporter.destinos.push_back(s.Add("Ninhal", start * Offset(kRight * x)));
 }
 
 }  // namespace

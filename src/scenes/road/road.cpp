@@ -32,7 +32,8 @@ void AddFeelers(Setting& s) {
   const Bounds glass = model.windscreen.ComputeBounds();
   const Vec3 spot = glass.Centre() + kRight * (glass.Extent().x * 0.25f);
   const float rake = Degrees(std::atan2(glass.Extent().z * 0.7f, glass.Extent().y));
-  Object& crack = s.Show(root.AddChild("VidroQuebrado", spot, Euler(-rake, 0, 0)), scenery::MakeCrack());
+  Object& crack =
+      s.Show(root.AddChild("VidroQuebrado", spot, Euler(-rake, 0, 0)), scenery::MakeCrack());
   crack.SetActive(false);
   add("Parabrisa", {1, 0.5f, 0.1f}, {0, body.Centre().y, body.max.z - 0.03f})
       .Add<MudaMaterialColisao>()
@@ -44,14 +45,15 @@ void AddFeelers(Setting& s) {
 void AddRoadLife(Scene& scene, const Vehicle& truck, const std::string& kind) {
   Engine& engine = scene.engine();
   const Map& map = engine.Shared<Map>();
-  Setting s{scene,
-            map,
-            truck,
-            engine.LoadData("road.toml"),
-            engine.Shared<Lettering>(),
-            AddCanvas(scene, "CanvasEstrada"),
-            scene.Add("RoadLamps"),
-            scenery::Batcher([&map](Vec2 point) { return map.Height(point) + Land::kRoadBed + 0.03f; })};
+  Setting s{
+      scene,
+      map,
+      truck,
+      engine.LoadData("road.toml"),
+      engine.Shared<Lettering>(),
+      AddCanvas(scene, "CanvasEstrada"),
+      scene.Add("RoadLamps"),
+      scenery::Batcher([&map](Vec2 point) { return map.Height(point) + Land::kRoadBed + 0.03f; })};
   AddFeelers(s);
   AddTolls(s);
   AddSpeedCameras(s);

@@ -23,7 +23,8 @@ Object& Setting::Notice(std::string name, std::string text, const Badge& badge, 
   Object& panel = AddPanel(canvas, std::move(name), At(Corner::Top, {0, 84 + 54 * row}, {440, 48}),
                            PanelStyle::Solid);
   AddIcon(panel, "Icon", badge.icon, At(Corner::Left, {14, 0}, {30, 30}), badge.color);
-  AddLabel(panel, panel.name + "Texto", std::move(text), Inset(54, 0, 14, 0), LabelStyle::Hud, Corner::Centre);
+  AddLabel(panel, panel.name + "Texto", std::move(text), Inset(54, 0, 14, 0), LabelStyle::Hud,
+           Corner::Centre);
   panel.SetActive(false);
   return panel;
 }
