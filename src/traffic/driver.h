@@ -33,7 +33,8 @@ struct Driver {
   std::array<int, 4> route{};  // the lane that it is on, then those that follow
   float along = 0;             // of its middle
   std::optional<Detour> detour;
-  float speed = 0;
+  float speed = 0;  // never negative
+  bool reversing = false;
   float acceleration = 0;
   Pose pose;  // on the ground, under its middle
   Footprint area;

@@ -6,12 +6,16 @@ namespace {
 constexpr size_t kStepsPerThought = 4;
 constexpr float kLineGap = 3;        // m short of a line: room for a trailer that cuts the corner
 constexpr float kRailClearance = 7;  // m each side of the track
-constexpr float kCrawl = 0.3f;       // m/s
+constexpr float kCrawl = 0.3f, kReversingSpeed = 1.4f;       // m/s
 
 }  // namespace
 
 void Flow::Step(float seconds) {
   ++steps_;
+  const bool playerMoves = std::ranges::any_of(obstacles, [](const Obstacle& obstacle) {
+    return obstacle.kind == Obstacle::Kind::Player && !obstacle.Standing();
+  });
+  playerStood_ = playerMoves ? 0 : playerStood_ + seconds;
   for (size_t i = 0; i < drivers.size(); ++i) {
     Driver& driver = drivers[i];
     if (!driver.Live()) continue;
@@ -58,6 +62,7 @@ void Flow::Think(Driver& driver) {
   if (!driver.detour && (ChangeLane(driver, ahead) || Pass(driver, ahead))) {
     ahead = lookout_.Ahead(driver);
   }
+  driver.reversing = BacksAway(driver, ahead);
   float room = RoomAhead(driver, ahead);
   if (Negotiate(driver, ahead)) room = std::min(room, driver.ToEnd());
   driver.acceleration = std::max(std::min(Follow(driver, ahead), Follow(driver, room, 0, kLineGap)),
@@ -65,10 +70,10 @@ void Flow::Think(Driver& driver) {
 }
 
 void Flow::Move(Driver& driver, float seconds) {
-  driver.speed = std::max(driver.speed + driver.acceleration * seconds, 0.0f);
   driver.keptWaiting = driver.asking ? driver.keptWaiting + seconds : 0;
-  if (driver.speed == 0) return;
-  driver.along += driver.speed * seconds;
+  driver.speed = driver.reversing ? 0 : std::max(driver.speed + driver.acceleration * seconds, 0.0f);
+  if (driver.speed == 0 && !driver.reversing) return;
+  driver.along += (driver.reversing ? -kReversingSpeed : driver.speed) * seconds;
   if (driver.detour && driver.Tail() > driver.detour->back.to) driver.detour.reset();
   if (driver.along > driver.WayAt(0).length) {
     driver.along -= driver.WayAt(0).length;

@@ -49,12 +49,14 @@ class Flow {
   bool ChangeLane(Driver& driver, const Sighting& ahead);
   bool SafeToJoin(const Driver& moved) const;
   bool Pass(Driver& driver, const Sighting& ahead);
+  bool BacksAway(const Driver& driver, const Sighting& ahead) const;
   bool OncomingCanWait(const Driver& driver, LanePoint hold, float stretch) const;
 
   const Network& network_;
   Habits habits_;
   Lookout lookout_;
   size_t steps_ = 0;
+  float playerStood_ = 0;  // s
 };
 
 }  // namespace boleia::traffic

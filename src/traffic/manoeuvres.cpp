@@ -1,5 +1,5 @@
 // Leaving the middle of the lane: changing lanes on the highway, passing what stands in the way on
-// other roads, and driving on after a knock.
+// other roads, backing away from the player, and driving on after a knock.
 #include "traffic/flow.h"
 
 namespace boleia::traffic {
@@ -113,6 +113,17 @@ bool Flow::OncomingCanWait(const Driver& driver, LanePoint hold, float stretch) 
            Dot(other.velocity, offset) < 0 && Length(offset) < 2 * Lookout::kRange;
   };
   return std::ranges::none_of(drivers, tooNear) && std::ranges::none_of(obstacles, bearingDown);
+}
+
+// Nose to nose with the player's rig, or in the way of its turn, it is the car that makes room.
+bool Flow::BacksAway(const Driver& driver, const Sighting& ahead) const {
+  const float wanted = habits_.respectfulGap * (driver.reversing ? 1 : 0.6f);
+  if (driver.standing < 1 || ahead.gap > wanted || ahead.what->kind != Obstacle::Kind::Player) {
+    return false;
+  }
+  // Out of a junction, but never back into one.
+  const bool atLimit = driver.WayAt(0).InJunction() ? driver.Nose() < -wanted : driver.Tail() < 0;
+  return !atLimit && !lookout_.Trace(driver, driver.Tail(), driver.Tail() - 1).what;
 }
 
 bool Flow::Resume(Driver& driver) {

@@ -11,6 +11,9 @@ constexpr float kAskingDistance = 14;  // m, beyond what it takes to stop
 constexpr float kConvoyPatience = 2;   // times the usual
 constexpr float kFirmBraking = 4;      // m/s²
 constexpr float kTurningSpeed = 8.5f;  // m/s: a rig slower than this in a junction may be turning
+constexpr float kAtTheMouth = 6;  // m
+// Seconds for which traffic lets out a player who stands at a junction; after that they have parked.
+constexpr float kPlayersTurn = 14;
 
 float StoppingDistance(float speed, float braking) { return speed * speed / (2 * braking); }
 
@@ -96,16 +99,20 @@ bool Flow::YieldsToPlayer(const Driver& driver) const {
   const Vec2 middle = Flat(network_.map.junctions[across.junction].position);
   const float radius = Distance(middle, Flat(across.path.Points().front()));
   return std::ranges::any_of(obstacles, [&](const Obstacle& player) {
-    if (player.kind != Obstacle::Kind::Player || player.Standing()) return false;
+    if (player.kind != Obstacle::Kind::Player) return false;
+    const Vec2 heading = player.Standing() ? player.area.forward : Normalized(player.velocity);
     const Vec2 offset = driver.area.Resolve(player.area.centre - driver.area.centre);
-    const float speed = Length(player.velocity), distance = player.area.DistanceTo(middle) - radius;
-    const bool sameWay = Dot(player.velocity, driver.area.forward) > 0.8f * speed;
+    const bool sameWay = Dot(heading, driver.area.forward) > 0.8f;
     if (sameWay && std::abs(offset.x) < 6 + 0.3f * std::abs(offset.y)) return false;
+
+    const float speed = Length(player.velocity), distance = player.area.DistanceTo(middle) - radius;
+    const bool towards = Dot(heading, Normalized(middle - player.area.centre)) > 0.8f;
+    if (player.Standing()) {
+      return distance < (towards ? kAtTheMouth : 0) && playerStood_ < kPlayersTurn;
+    }
     if (distance < 0) return across.givesWay || speed < kTurningSpeed;
-    const float closing = Dot(player.velocity, Normalized(middle - player.area.centre));
-    if (closing < 0.8f * speed) return false;
-    return across.givesWay ? distance < closing * habits_.junctionGap
-                           : speed < kTurningSpeed && distance < closing * 2;
+    if (across.givesWay) return towards && distance < kAtTheMouth + speed * habits_.junctionGap;
+    return towards && speed < kTurningSpeed && distance < kAtTheMouth + speed;
   });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "map/map.h"
+#include "traffic/traffic_manager.h"
 #include "vehicle/controls/scene_controller.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -50,6 +51,7 @@ Vec3 GoalOf(const Object& target) {
 Autopilot::Autopilot(Player& player, Object& target)
     : player_(player),
       rig_(DrivenVehicle(player)),
+      traffic_(player.engine.scene.Find<TrafficManager>()),
       target_(target),
       targetName_(target.name),
       goal_(GoalOf(target)),
@@ -145,7 +147,8 @@ void Autopilot::GoOn() {
   const bool turningHard = Angle(AimPoint(), kForward) > kSharpTurn || offLine_ > 3;
   if ((sinceLook_ += delta) >= kLookEvery) {
     sinceLook_ = 0;
-    obstacle_ = LookAhead(10 + speed + speed * speed / (2 * kPlannedBraking));
+    const float metres = 10 + speed + speed * speed / (2 * kPlannedBraking);
+    obstacle_ = std::ranges::min(LookAhead(metres), CrossTraffic(metres), {}, &Obstacle::along);
     if (turningHard && Touching(1)) return StartBackingUp();
   }
 

@@ -9,6 +9,8 @@
 
 namespace boleia {
 
+class TrafficManager;
+
 class Autopilot {
  public:
   Autopilot(Player& player, Object& target);
@@ -43,6 +45,7 @@ class Autopilot {
   Vec3 LinePoint(float along) const;
   float NoseAlong() const { return along_ + rig_.nose - rig_.pivot; }
   Obstacle LookAhead(float metres) const;
+  Obstacle CrossTraffic(float metres) const;
   float SpeedBehindObstacle() const;
   bool FindDetour();
   bool Touching(float direction) const;
@@ -54,6 +57,7 @@ class Autopilot {
 
   Player& player_;
   Rig rig_;
+  Ref<TrafficManager> traffic_;
   Ref<Object> target_;
   std::string targetName_;
   Vec3 goal_;
@@ -75,6 +79,7 @@ class Autopilot {
   float stalled_ = 0;            // s, standing for no reason that it can see
   float backingFor_ = 0;         // s left
   float cruise_ = 0;             // learnt: the pedal that holds the speed
+  float lock_ = 2;  // learnt: how many times the geometric steering angle a bend takes
 };
 
 }  // namespace boleia

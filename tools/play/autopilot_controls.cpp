@@ -13,6 +13,7 @@ Vec3 Autopilot::AimPoint() const {
 }
 
 void Autopilot::Steer() {
+  constexpr float kGentlestBend = 0.004f, kLearning = 0.5f;  // 1/m, 1/s
   const ZorvVehicleController& vehicle = *rig_.vehicle;
   const Vec3 aim = AimPoint();
   if (aim.z < 0) return wheel_.Aim(Sign(aim.x));
@@ -22,7 +23,11 @@ void Autopilot::Steer() {
   const float curvature = 2 * aim.x / LengthSquared(aim);
   const float shortfall =
       speed > 2 ? curvature - vehicle.zorv_Rigidbody->AngularVelocity().y / speed : 0;
-  const float understeer = 1 + speed * speed / 400;
+  if (std::abs(curvature) > kGentlestBend) {
+    const float error = Clamp(shortfall / curvature, -0.5f, 0.5f);
+    lock_ = Clamp(lock_ * (1 + error * kLearning * player_.frameSeconds), 1, 4);
+  }
+  const float understeer = lock_ * (1 + speed * speed / 250);
   const float angle = Degrees(std::atan(rig_.wheelbase * (curvature + shortfall) * understeer));
   wheel_.Aim(Clamp(angle / vehicle._steeringWheel.maxAngle, -1, 1));
 }

@@ -1,5 +1,9 @@
 // What lies in the autopilot's way.
+#include "engine/physics/rigid_body.h"
+#include "map/map.h"
 #include "play/autopilot.h"
+#include "traffic/traffic_car.h"
+#include "traffic/traffic_manager.h"
 
 namespace boleia {
 namespace {
@@ -7,7 +11,26 @@ namespace {
 // Metres.
 constexpr float kStretch = 2;                         // looked into at a time
 constexpr float kGap = 3;                             // left to an obstacle
+constexpr float kRejoins = 14;
 constexpr float kDetourHeld = 12, kDetourEased = 20;  // from the obstacle
+
+// Whether the car is crossing the junction, or is just about to, on a way that comes near this one.
+bool Crosses(const traffic::Driver& car, const Lane& way) {
+  constexpr float kNotice = 4;  // s
+  constexpr float kRoom = 3.3f, kRoomToTurn = 6;
+  if (!car.Driving() || car.crossing < 0 || car.standing > kNotice) return false;
+  const Lane& theirs = *car.network->ways[car.crossing].lane;
+  const std::optional<float> toLine = car.DistanceTo({car.crossing, 0});
+  if (theirs.junction != way.junction || theirs.path.At(0) == way.path.At(0) || !toLine ||
+      *toLine > 2 + car.speed * kNotice) {
+    return false;
+  }
+  const float room = way.turn == Turn::Straight ? kRoom : kRoomToTurn;
+  for (float at = std::max(-*toLine - car.build.length, 0.0f); at < theirs.path.Length(); at += 1) {
+    if (way.path.NearestTo(Flat(theirs.path.At(at))).distance < room) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -30,11 +53,33 @@ Autopilot::Obstacle Autopilot::LookAhead(float metres) const {
   const float end = std::min(NoseAlong() + metres, plan_.line.Length() + rig_.nose - kStretch);
   // The stretches are fixed to the line, so that an obstacle keeps its place in them.
   float along = std::floor(NoseAlong() / kStretch) * kStretch;
-  for (Vec3 from = LinePoint(along); along < end; along += kStretch) {
-    const Vec3 to = LinePoint(along + kStretch);
+  // Off the line, it takes a while to get back to it.
+  const Vec3 nose = rig_.Root().TransformPoint(kForward * rig_.nose);
+  const Vec3 across = RightOf(plan_.line.DirectionAt(NoseAlong()));
+  const Vec3 aside = across * Clamp(Dot(nose - LinePoint(NoseAlong()), across), -3, 3);
+  const auto nosePoint = [&](float at) {
+    return LinePoint(at) + aside * SmoothStep(kRejoins, 0, at - NoseAlong());
+  };
+  for (Vec3 from = nosePoint(along); along < end; along += kStretch) {
+    const Vec3 to = nosePoint(along + kStretch);
     Object* found = rig_.ObstacleIn({(from + to) / 2.0f, LookRotation(to - from)}, kStretch);
     if (found && !found->IsWithin(*target_)) return {found, along};
     from = to;
+  }
+  return {};
+}
+
+// It waits at the next junction's mouth, unless it is too late for that.
+Autopilot::Obstacle Autopilot::CrossTraffic(float metres) const {
+  constexpr float kHardBraking = 5;  // m/s²
+  const float earliest = NoseAlong() + rig_.Speed() * rig_.Speed() / (2 * kHardBraking);
+  const auto next =
+      std::ranges::upper_bound(plan_.crossings, earliest, {}, &Itinerary::Crossing::along);
+  if (!traffic_ || next == plan_.crossings.end() || next->along > NoseAlong() + metres) return {};
+  const Lane& way = player_.engine.Shared<Map>().lanes.lanes[next->lane];
+  const auto cars = traffic_->Drivers();
+  for (size_t i = 0; i < cars.size(); ++i) {
+    if (Crosses(cars[i], way)) return {traffic_->cars[i]->object(), next->along};
   }
   return {};
 }
@@ -44,7 +89,12 @@ float Autopilot::SpeedBehindObstacle() const {
   return room > 0.3f ? std::sqrt(2 * kPlannedBraking * room) : 0;
 }
 
+// Traffic is waited for: it moves on, or backs away.
 bool Autopilot::FindDetour() {
+  if (obstacle_.object && obstacle_.object->tag == kTrafficTag &&
+      obstacle_.object->Require<RigidBody>().isKinematic) {
+    return false;
+  }
   const Detour before = detour_;
   for (const float right : {-1.5f, 1.5f, -3.5f, 3.0f, -5.0f}) {
     detour_ = {obstacle_.along, right};

@@ -8,8 +8,10 @@ namespace {
 
 constexpr float kSpacing = 1.5f;     // m
 constexpr float kCornering = 2;      // m/s² sideways
+// A truck runs wide of a tight corner unless it crawls.
+constexpr float kTightCornering = 0.8f, kTightRadius = 14;
 constexpr float kUnderTheLimit = 3;  // km/h
-constexpr float kOffRoadKmh = 15;
+constexpr float kOffRoadKmh = 15, kGivingWayKmh = 20;
 constexpr float kOnTheLane = 1.5f;     // m: a goal this near needs no way of its own
 constexpr float kCandidateMargin = 9;  // m beyond the nearest lane
 // In metres of driving: for each metre to a lane, and for facing straight against it.
@@ -74,10 +76,20 @@ std::vector<float> LimitsAlong(const Course& line, const LaneGraph& graph, const
     const Lane& lane = graph.lanes[index];
     end += lane.path.Length();
     while (limits.size() < line.Points().size() && line.Along(limits.size()) < end) {
-      limits.push_back(lane.speedLimit - kUnderTheLimit);
+      limits.push_back(lane.givesWay ? kGivingWayKmh : lane.speedLimit - kUnderTheLimit);
     }
   }
   return limits;
+}
+
+std::vector<Itinerary::Crossing> CrossingsOf(const LaneGraph& graph, const LaneRoute& route) {
+  std::vector<Itinerary::Crossing> crossings;
+  float along = -route.from.along;
+  for (const int index : route.lanes) {
+    if (graph.lanes[index].junction >= 0) crossings.push_back({index, along});
+    along += graph.lanes[index].path.Length();
+  }
+  return crossings;
 }
 
 Itinerary Pace(Course line, std::vector<float> limits) {
@@ -85,8 +97,8 @@ Itinerary Pace(Course line, std::vector<float> limits) {
   Itinerary plan{std::move(line), std::move(limits)};
   float following = 0;
   for (size_t i = plan.speeds.size(); i-- > 0;) {
-    const float bend =
-        std::sqrt(kCornering / (std::abs(plan.CurvatureAt(plan.line.Along(i), 4)) + 1e-5f));
+    const float curvature = std::abs(plan.CurvatureAt(plan.line.Along(i), 4)) + 1e-5f;
+    const float bend = std::sqrt(Lerp(kCornering, kTightCornering, curvature * kTightRadius) / curvature);
     plan.speeds[i] = std::min({plan.speeds[i] / kKmhPerMps, bend, following});
     following = std::sqrt(plan.speeds[i] * plan.speeds[i] + 2 * kPlannedBraking * kSpacing);
   }
@@ -127,7 +139,9 @@ Itinerary PlanItinerary(const LaneGraph* lanes, const Pose& from, Vec3 goal) {
   const LaneRoute route = ChooseRoute(*lanes, from, goal);
   Course line = Even(LeadTo(lanes->Trace(route), goal));
   std::vector<float> limits = LimitsAlong(line, *lanes, route);
-  return Pace(std::move(line), std::move(limits));
+  Itinerary plan = Pace(std::move(line), std::move(limits));
+  plan.crossings = CrossingsOf(*lanes, route);
+  return plan;
 }
 
 }  // namespace boleia

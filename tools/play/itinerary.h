@@ -10,8 +10,15 @@ namespace boleia {
 class LaneGraph;
 
 struct Itinerary {
+  // A way across a junction, and where on the line it begins.
+  struct Crossing {
+    int lane = -1;
+    float along = 0;
+  };
+
   Course line;                // its points are evenly spaced
   std::vector<float> speeds;  // m/s at each point: within the limit, slowing for what follows
+  std::vector<Crossing> crossings;
 
   float SpeedAt(float along) const;
   // 1/m, positive to the right, averaged over `reach` metres each way.
