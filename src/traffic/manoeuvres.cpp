@@ -118,9 +118,10 @@ bool Flow::OncomingCanWait(const Driver& driver, LanePoint hold, float stretch) 
 // Nose to nose with the player's rig, or in the way of its turn, it is the car that makes room.
 bool Flow::BacksAway(const Driver& driver, const Sighting& ahead) const {
   const float wanted = habits_.respectfulGap * (driver.reversing ? 1 : 0.6f);
-  if (driver.standing < 1 || ahead.gap > wanted || ahead.what->kind != Obstacle::Kind::Player) {
-    return false;
-  }
+  if (driver.standing < 1 || ahead.gap > wanted) return false;
+  const Obstacle& what = *ahead.what;
+  const bool trailer = what.kind == Obstacle::Kind::Body && what.area.half.y > 1.5f;
+  if (what.kind != Obstacle::Kind::Player && !trailer) return false;
   // Out of a junction, but never back into one.
   const bool atLimit = driver.WayAt(0).InJunction() ? driver.Nose() < -wanted : driver.Tail() < 0;
   return !atLimit && !lookout_.Trace(driver, driver.Tail(), driver.Tail() - 1).what;

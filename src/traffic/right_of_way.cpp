@@ -24,6 +24,14 @@ float Progress(const Driver& driver) {
   return driver.Tail() + driver.network->ways[driver.crossing].length;
 }
 
+// Negative inside.
+float DistanceToEnter(const Junction& junction, const Footprint& area) {
+  const auto nearest = std::ranges::min_element(junction.arms, {}, [&](const Junction::Arm& arm) {
+    return LengthSquared(Flat(arm.mouth) - area.centre);
+  });
+  return area.DistanceTo(Flat(junction.position)) - Distance(junction.position, nearest->mouth);
+}
+
 }  // namespace
 
 bool Flow::Negotiate(Driver& driver, const Sighting& ahead) {
@@ -82,7 +90,7 @@ bool Flow::YieldsTo(const Driver& driver, const Driver& other, const Conflict& c
   if (other.crossing == conflict.lane) return Progress(other) < clearAt;
 
   // A queue that has got going keeps going for a while: one car at a time would starve them all.
-  if (other.asking && other.speed < 2 && InConvoy(driver)) {
+  if (InConvoy(driver)) {
     return other.keptWaiting > kConvoyPatience * habits_.patience;
   }
   // Whoever has run out of patience goes next, whatever the signs say.
@@ -96,8 +104,8 @@ bool Flow::YieldsTo(const Driver& driver, const Driver& other, const Conflict& c
 // Nobody knows which way the player will go, so a rig that may be turning has the whole junction.
 bool Flow::YieldsToPlayer(const Driver& driver) const {
   const Lane& across = *driver.WayAt(1).lane;
-  const Vec2 middle = Flat(network_.map.junctions[across.junction].position);
-  const float radius = Distance(middle, Flat(across.path.Points().front()));
+  const Junction& junction = network_.map.junctions[across.junction];
+  const Vec2 middle = Flat(junction.position);
   return std::ranges::any_of(obstacles, [&](const Obstacle& player) {
     if (player.kind != Obstacle::Kind::Player) return false;
     const Vec2 heading = player.Standing() ? player.area.forward : Normalized(player.velocity);
@@ -105,7 +113,7 @@ bool Flow::YieldsToPlayer(const Driver& driver) const {
     const bool sameWay = Dot(heading, driver.area.forward) > 0.8f;
     if (sameWay && std::abs(offset.x) < 6 + 0.3f * std::abs(offset.y)) return false;
 
-    const float speed = Length(player.velocity), distance = player.area.DistanceTo(middle) - radius;
+    const float speed = Length(player.velocity), distance = DistanceToEnter(junction, player.area);
     const bool towards = Dot(heading, Normalized(middle - player.area.centre)) > 0.8f;
     if (player.Standing()) {
       return distance < (towards ? kAtTheMouth : 0) && playerStood_ < kPlayersTurn;

@@ -38,12 +38,13 @@ void PhysicsWorld::Add(Body& body) {
   body.Wake();
   bodies_.push_back(&body);
   // What is already running below it changes hands.
-  for (Collider* collider : object.GetAllInChildren<Collider>()) {
-    if (collider->Running()) Changed(Shape::Of(*collider));
-  }
-  for (WheelCollider* wheel : object.GetAllInChildren<WheelCollider>()) {
-    if (wheel->Running()) Changed(Wheel::Of(*wheel));
-  }
+  object.Visit([this](const Object& part) {
+    for (const auto& component : part.Components()) {
+      if (!component->Running()) continue;
+      if (auto* collider = dynamic_cast<Collider*>(component.get())) Changed(Shape::Of(*collider));
+      if (auto* wheel = dynamic_cast<WheelCollider*>(component.get())) Changed(Wheel::Of(*wheel));
+    }
+  });
 }
 
 void PhysicsWorld::Remove(Body& body) {
@@ -52,11 +53,12 @@ void PhysicsWorld::Remove(Body& body) {
   body.force = body.torque = {};
   std::erase(bodies_, &body);
   Dequeue(movedBodies_, body, body.moved);
-  for (Shape* shape : std::exchange(body.shapes, {})) {
+  for (Shape* shape : body.shapes) {
     pairs.Reset(*shape);
     shape->body = nullptr;
     Changed(*shape);
   }
+  body.shapes.clear();
   for (Wheel* wheel : std::exchange(body.wheels, {})) {
     wheel->body = nullptr;
     Changed(*wheel);
