@@ -73,6 +73,7 @@ void TrafficCar::ShowLamps(const Driver& driver) {
   // Once on, the brake lamps stay on until the pedal is well up.
   const float braking = brakeLamps->ActiveSelf() ? -0.2f : -0.7f;
   brakeLamps->SetActive(!wrecked && (driver.acceleration < braking || driver.standing > 0));
+  shadow->SetActive(environment.sky.stars < 1 && object().Up().y > 0.9f);
   nightLamps->SetActive(environment.sky.stars > 0 || environment.wetness > 0.5f);
   leftBlinker->SetActive(lit && (wrecked || signal < 0));
   rightBlinker->SetActive(lit && (wrecked || signal > 0));

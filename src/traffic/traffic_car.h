@@ -13,7 +13,7 @@ class RigidBody;
 class TrafficCar final : public Component {
  public:
   traffic::Build build;
-  Ref<Object> brakeLamps, nightLamps, leftBlinker, rightBlinker;
+  Ref<Object> shadow, brakeLamps, nightLamps, leftBlinker, rightBlinker;
 
   void Appear(const traffic::Driver& driver);
   // Once a step. A wreck tells its driver where it is instead.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "play/autopilot.h"
 #include "traffic/traffic_stop.h"
 #include "traffic/watch.h"
 #include "vehicle/vehicle_controller.h"
@@ -157,6 +157,36 @@ TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
     player.Place(truck.WorldPose() * Pose{-kForward * 3.0f});
     EXPECT_TRUE(player.WaitUntil([&] { return car->Driving() && car->speed > 5; }, 15));
   }
+}
+
+TEST_F(Traffic, BacksAwayFromATruckThatFacesIt) {
+  const Pose line = OnRoad(RoadKind::Country);
+  player.Place(line * Pose{{7, 0, 10}});
+  AddStop(line);
+  const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+  ASSERT_TRUE(car);
+  const Pose stood = car->pose;
+  manager.SetEnabled(false);
+  for (const Driver& other : manager.Drivers()) {
+    if (&other != car) manager.ClearArea(other.pose.position, 0);
+  }
+  player.Place(stood * Pose{kForward * (car->build.length / 2 + 6), AngleAxis(180, kUp)});
+  player.Wait(6);
+  EXPECT_TRUE(car->Driving());
+  EXPECT_LT(From(stood, *car).z, -4);
+}
+
+TEST_F(Traffic, SharesTheRoadWithTheAutopilotThroughTownAndOverTheHighway) {
+  player.frameSeconds = 1.0f / 60;
+  player.Place("StartBomJesus");
+  Watch watch(player);
+  Autopilot autopilot(player, player.Find("SiteRapidex"));
+  while (autopilot.Step()) {
+    player.Frame();
+    if (player.engine.time.frame % 15 == 0) watch.Look();
+  }
+  EXPECT_EQ(watch.fault, "");
+  EXPECT_LT(autopilot.Result().seconds, 300);
 }
 
 TEST_F(Traffic, IsNeverInsideATruckThatIsPutDown) {

@@ -11,7 +11,7 @@ namespace boleia {
 namespace {
 
 // Metres within which each detail is worth a draw.
-constexpr float kShadowRange = 110, kLensRange = 130, kNightLensRange = 50, kBeamRange = 120;
+constexpr float kShadowRange = 90, kLensRange = 60, kBrakeGlowRange = 120, kBeamRange = 80;
 constexpr Color kHeadLight = Color::Hex(0xFFF0CC), kTailLight = Color::Hex(0xFF2814);
 
 Object& AddMesh(Object& parent, std::string name, MeshData mesh,
@@ -87,7 +87,7 @@ TrafficCar& TrafficCarMaker::Make(Object& object, const VehicleDesign& design, C
   Object& model = object.AddChild("Model", -kForward * meshes.bounds.Centre().z);
   AddLamps(car, model, meshes);
   AddMesh(model, "Body", std::move(meshes.body), paint_, drawDistance_);
-  AddMesh(model, "Shadow", std::move(meshes.shadow), shadow_, kShadowRange);
+  car.shadow = AddMesh(model, "Shadow", std::move(meshes.shadow), shadow_, kShadowRange);
   return car;
 }
 
@@ -99,12 +99,12 @@ void TrafficCarMaker::AddLamps(TrafficCar& car, Object& model, const TrafficMode
   car.leftBlinker = lenses("LeftBlinker", Lamp::LeftBlinker);
   car.rightBlinker = lenses("RightBlinker", Lamp::RightBlinker);
   car.brakeLamps = lenses("BrakeLamps", Lamp::Tail);
-  AddGlow(*car.brakeLamps, tail.positions, 180, kTailLight.WithAlpha(0.7f), 0.9f, kLensRange);
+  AddGlow(*car.brakeLamps, tail.positions, 180, kTailLight.WithAlpha(0.7f), 0.9f, kBrakeGlowRange);
 
-  car.nightLamps = AddMesh(model, "NightLamps", head.lenses, lens_, kNightLensRange);
+  car.nightLamps = AddMesh(model, "NightLamps", head.lenses, lens_, kLensRange);
   AddMesh(*car.nightLamps, "Beam", Beam(meshes.bounds.max.z), beam_, kBeamRange);
   AddGlow(*car.nightLamps, head.positions, 0, kHeadLight, 1.5f, drawDistance_);
-  AddGlow(*car.nightLamps, tail.positions, 180, kTailLight.WithAlpha(0.7f), 0.7f, drawDistance_);
+  AddGlow(*car.nightLamps, tail.positions, 180, kTailLight.WithAlpha(0.7f), 0.7f, drawDistance_ / 2);
 }
 
 }  // namespace boleia
