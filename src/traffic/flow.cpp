@@ -6,7 +6,7 @@ namespace {
 constexpr size_t kStepsPerThought = 4;
 constexpr float kLineGap = 3;        // m short of a line: room for a trailer that cuts the corner
 constexpr float kRailClearance = 7;  // m each side of the track
-constexpr float kCrawl = 0.3f, kReversingSpeed = 1.4f;       // m/s
+constexpr float kCrawl = 0.3f, kReversingSpeed = 1.4f;  // m/s
 
 }  // namespace
 
@@ -71,7 +71,8 @@ void Flow::Think(Driver& driver) {
 
 void Flow::Move(Driver& driver, float seconds) {
   driver.keptWaiting = driver.asking ? driver.keptWaiting + seconds : 0;
-  driver.speed = driver.reversing ? 0 : std::max(driver.speed + driver.acceleration * seconds, 0.0f);
+  driver.speed =
+      driver.reversing ? 0 : std::max(driver.speed + driver.acceleration * seconds, 0.0f);
   if (driver.speed == 0 && !driver.reversing) return;
   driver.along += (driver.reversing ? -kReversingSpeed : driver.speed) * seconds;
   if (driver.detour && driver.Tail() > driver.detour->back.to) driver.detour.reset();

@@ -11,8 +11,9 @@ constexpr float kAskingDistance = 14;  // m, beyond what it takes to stop
 constexpr float kConvoyPatience = 2;   // times the usual
 constexpr float kFirmBraking = 4;      // m/s²
 constexpr float kTurningSpeed = 8.5f;  // m/s: a rig slower than this in a junction may be turning
-constexpr float kAtTheMouth = 6;  // m
-// Seconds for which traffic lets out a player who stands at a junction; after that they have parked.
+constexpr float kAtTheMouth = 6;       // m
+// Seconds for which traffic lets out a player who stands at a junction; after that they have
+// parked.
 constexpr float kPlayersTurn = 14;
 
 float StoppingDistance(float speed, float braking) { return speed * speed / (2 * braking); }

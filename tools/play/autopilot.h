@@ -79,7 +79,7 @@ class Autopilot {
   float stalled_ = 0;            // s, standing for no reason that it can see
   float backingFor_ = 0;         // s left
   float cruise_ = 0;             // learnt: the pedal that holds the speed
-  float lock_ = 2;  // learnt: how many times the geometric steering angle a bend takes
+  float lock_ = 2;               // learnt: how many times the geometric steering angle a bend takes
 };
 
 }  // namespace boleia

@@ -9,8 +9,8 @@ namespace boleia {
 namespace {
 
 // Metres.
-constexpr float kStretch = 2;                         // looked into at a time
-constexpr float kGap = 3;                             // left to an obstacle
+constexpr float kStretch = 2;  // looked into at a time
+constexpr float kGap = 3;      // left to an obstacle
 constexpr float kRejoins = 14;
 constexpr float kDetourHeld = 12, kDetourEased = 20;  // from the obstacle
 

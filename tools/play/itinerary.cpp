@@ -6,8 +6,8 @@
 namespace boleia {
 namespace {
 
-constexpr float kSpacing = 1.5f;     // m
-constexpr float kCornering = 2;      // m/s² sideways
+constexpr float kSpacing = 1.5f;  // m
+constexpr float kCornering = 2;   // m/s² sideways
 // A truck runs wide of a tight corner unless it crawls.
 constexpr float kTightCornering = 0.8f, kTightRadius = 14;
 constexpr float kUnderTheLimit = 3;  // km/h
@@ -98,7 +98,8 @@ Itinerary Pace(Course line, std::vector<float> limits) {
   float following = 0;
   for (size_t i = plan.speeds.size(); i-- > 0;) {
     const float curvature = std::abs(plan.CurvatureAt(plan.line.Along(i), 4)) + 1e-5f;
-    const float bend = std::sqrt(Lerp(kCornering, kTightCornering, curvature * kTightRadius) / curvature);
+    const float bend =
+        std::sqrt(Lerp(kCornering, kTightCornering, curvature * kTightRadius) / curvature);
     plan.speeds[i] = std::min({plan.speeds[i] / kKmhPerMps, bend, following});
     following = std::sqrt(plan.speeds[i] * plan.speeds[i] + 2 * kPlannedBraking * kSpacing);
   }

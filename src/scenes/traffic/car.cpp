@@ -104,7 +104,8 @@ void TrafficCarMaker::AddLamps(TrafficCar& car, Object& model, const TrafficMode
   car.nightLamps = AddMesh(model, "NightLamps", head.lenses, lens_, kLensRange);
   AddMesh(*car.nightLamps, "Beam", Beam(meshes.bounds.max.z), beam_, kBeamRange);
   AddGlow(*car.nightLamps, head.positions, 0, kHeadLight, 1.5f, drawDistance_);
-  AddGlow(*car.nightLamps, tail.positions, 180, kTailLight.WithAlpha(0.7f), 0.7f, drawDistance_ / 2);
+  AddGlow(*car.nightLamps, tail.positions, 180, kTailLight.WithAlpha(0.7f), 0.7f,
+          drawDistance_ / 2);
 }
 
 }  // namespace boleia
