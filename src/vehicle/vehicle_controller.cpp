@@ -2,7 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/platform/preferences.h"
@@ -119,10 +120,17 @@ void ZorvVehicleController::OnPhysicsStep() {
   if (Driven()) stages.brakes.ApplyAbsForce();
 }
 
+Vec3 ZorvVehicleController::DeckVelocity() const {
+  if (wheelColliderList.empty() || !wheelColliderList[0]->IsGrounded()) return {};
+  const Ref<Collider> ground = wheelColliderList[0]->GroundHit().collider;
+  const RigidBody* deck = ground ? ground->AttachedBody() : nullptr;
+  return deck && deck->isKinematic ? deck->Velocity() : Vec3(0);
+}
+
 void ZorvVehicleController::OnFrame() {
   Stages& stages = *stages_;
   if (DrivenByAI()) automaticGears = true;
-  KMh = Length(zorv_Rigidbody->Velocity()) * kKmhPerMps;
+  KMh = Length(zorv_Rigidbody->Velocity() - DeckVelocity()) * kKmhPerMps;
   stages.wheels.DiscoverAverageRpm();
   stages.motor.FollowDriver();
   stages.sounds.VehicleSoundsFunction();

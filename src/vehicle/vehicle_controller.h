@@ -187,6 +187,8 @@ class ZorvVehicleController : public Component {
 
   void JoinSceneController();
   void SetValues();
+  // Of a ferry under the wheels: being carried is not driving.
+  Vec3 DeckVelocity() const;
 
   std::unique_ptr<Stages> stages_;
 };

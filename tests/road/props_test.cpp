@@ -1,0 +1,121 @@
+// The small components, each in a scene of its own.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "road/ambient.h"
+#include "road/ambient_zones.h"
+#include "road/gates.h"
+#include "road/people.h"
+
+namespace boleia {
+namespace {
+
+struct Props : testing::Test {
+  static constexpr Vec3 kAway{0, 0, 100};
+
+  Engine engine;
+  Scene& scene = engine.scene;
+
+  template <class T>
+  T& Zone() {
+    Object& zone = scene.Add("Zone");
+    zone.Add<BoxCollider>(Vec3(4)).SetTrigger(true);
+    return zone.Add<T>();
+  }
+  Object& Visitor(const char* tag) {
+    Object& visitor = scene.Add("Visitor", kAway);
+    visitor.tag = tag;
+    visitor.Add<BoxCollider>();
+    engine.Run(0.1f);
+    return visitor;
+  }
+  void Move(Object& visitor, Vec3 to, float seconds = 0.1f) {
+    visitor.SetPosition(to);
+    engine.Run(seconds);
+  }
+};
+
+TEST_F(Props, AWalkerLoopsOrVanishesAndWithNoPointsStandsStill) {
+  const auto walker = [&](bool loops, int first) -> Object& {
+    Passageiro& walk = scene.Add("Walker").Add<Passageiro>();
+    for (float z : {1, 2, 10}) walk.locais.push_back(scene.Add("Point", kForward * z));
+    walk.reiniciarSequencia = loops;
+    walk.destinoInicial = first;
+    return walk.object();
+  };
+  const Object &once = walker(false, 5), &looping = walker(true, 0);
+  scene.Add("Lost").Add<Passageiro>();
+  engine.Run(1.5f);
+  EXPECT_FALSE(once.Active());
+  EXPECT_NEAR(once.Position().z, 10, 0.1f);
+  EXPECT_NEAR(looping.Position().z, 5, 0.5f);
+}
+
+TEST_F(Props, ASlidingDoorWaitsForTheLastToLeaveButABoomForTheFirst) {
+  PortaAuto& door = Zone<PortaAuto>();
+  door.porta1 = scene.Add("Door");
+  door.posAberto1 = scene.Add("Open", kRight);
+  Cancelas& boom = door.object().Add<Cancelas>();
+  boom.CancelaMap = scene.Add("Boom");
+  boom.ValorRotacionaAbre = 80;
+  Object &first = Visitor("Player"), &second = Visitor("Player");
+  Move(first, {});
+  Move(second, {});
+  EXPECT_NEAR(boom.CancelaMap->WorldEuler().z, 80, 0.1f);
+  Move(first, kAway, 3);
+  EXPECT_NEAR(door.porta1->Position().x, 1, 0.01f);
+  EXPECT_NEAR(boom.CancelaMap->WorldEuler().z, 0, 0.1f);
+  Move(second, kAway, 3);
+  EXPECT_NEAR(door.porta1->Position().x, 0, 0.01f);
+}
+
+TEST_F(Props, ATeleporterThatServesOnceIgnoresTheNextAndGoes) {
+  const Ref<Teleporte> teleporter = Zone<Teleporte>();
+  teleporter->object().Add<AudioSource>();
+  teleporter->destinos = {scene.Add("There", kRight * 50.0f)};
+  teleporter->destruirAoColidir = true;
+  Object &first = Visitor(""), &second = Visitor("");
+  Move(first, {});
+  Move(second, {}, 5.1f);
+  EXPECT_EQ(first.Position().x, 50);
+  EXPECT_EQ(second.Position().x, 0);
+  EXPECT_FALSE(teleporter);
+}
+
+TEST_F(Props, AMapLightFadesInForItsOwnTagAndGoesOutAgain) {
+  Light& light = scene.Add("Light").Add<Light>();
+  light.intensity = 0;
+  Zone<LuzesMapa>().Luz = light;
+  Move(Visitor("Player"), {}, 1);
+  EXPECT_FALSE(light.Running());
+  Object& feeler = Visitor("LuzMapa");
+  Move(feeler, {}, 5);
+  EXPECT_NEAR(light.intensity, 2, 0.05f);
+  EXPECT_TRUE(light.Running());
+  Move(feeler, kAway, 4);
+  EXPECT_FALSE(light.Running());
+}
+
+TEST_F(Props, AFlipbookKeepsToTheClockOnItsOwnMaterialAndMayBeEmpty) {
+  const auto shared = MakeMaterial();
+  const auto add = [&]() -> TextureVideo& {
+    Object& screen = scene.Add("Screen");
+    screen.Add<MeshRenderer>(nullptr, shared);
+    return screen.Add<TextureVideo>();
+  };
+  add();
+  engine.Run(12);
+  TextureVideo& video = add();
+  for (int i = 0; i < 4; ++i) video.frames.push_back(MakeTexture({1, 1}));
+  engine.Run(0.34f);
+  EXPECT_EQ(video.object().Require<MeshRenderer>().material->texture, video.frames[3]);
+  EXPECT_FALSE(shared->texture);
+}
+
+}  // namespace
+}  // namespace boleia
