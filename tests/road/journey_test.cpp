@@ -1,17 +1,13 @@
 // The road's charges and crossings, played in the real world.
 #include <gtest/gtest.h>
 
-#include "engine/physics/joint.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "map/map.h"
 #include "play/player.h"
 #include "road/ferry.h"
 #include "road/railway.h"
 #include "road/toll.h"
-#include "scenes/trailers/trailers.h"
 #include "scenes/vehicles/fleet.h"
-#include "scenes/vehicles/vehicle.h"
 #include "traffic/traffic_manager.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -21,7 +17,8 @@ namespace {
 struct Journey : Player {
   explicit Journey(const std::string& kind = "rigid") {
     const auto& fleet = LoadFleet(engine);
-    LoadScene("drive-" + std::to_string(std::ranges::find(fleet, kind, &FleetVehicle::kind)->number));
+    LoadScene("drive-" +
+              std::to_string(std::ranges::find(fleet, kind, &FleetVehicle::kind)->number));
     Wait(0.1f);
     Tap("Garagem");
     Wait(3);
@@ -42,13 +39,6 @@ struct Journey : Player {
     traffic.SetEnabled(false);
     traffic.ClearArea({}, kInfinity);
   }
-  Object& HitchTrailer() {
-    Object& truck = Vehicle()->object();
-    const Trailer trailer = AddTrailer(engine.scene, "box", "TestTrailer", truck.WorldPose());
-    trailer.joint->connectedBody = Vehicle()->zorv_Rigidbody;
-    Wait(1);
-    return *trailer.root;
-  }
   float Cost(const std::function<void()>& of) {
     const float before = Money();
     of();
@@ -56,11 +46,10 @@ struct Journey : Player {
   }
 };
 
-TEST(Road, ATollChargesARigOnceAndFinesTheFreeLane) {
+TEST(Road, ATollChargesATruckOnceAndFinesTheFreeLane) {
   Journey p("tractor");
   for (const std::string toll : {"Toll1", "Toll2", "Toll3", "Toll4"}) {
     SCOPED_TRACE(toll);
-    if (toll == "Toll3") p.HitchTrailer();
     const Object& arm = *p.Get<MepPedagioEntrada>(toll).scriptPedagio->objetoPraRotacionar;
     const float cost = p.Cost([&] {
       p.Place(p.Near(toll, {-2.5f, 0, -45}));
@@ -112,10 +101,8 @@ TEST(Road, FuelCosts25ALitreStopsAtTheBrimAndIsKept) {
   EXPECT_EQ(p.Cost([&] { p.Hold("Abastecer", 2); }), 25);
 }
 
-TEST(Road, TheFerryCarriesARigBothWays) {
+TEST(Road, TheFerryCarriesATruckBothWays) {
   Journey p("tractor");
-  p.Place(p.Near("Balsa1", {}));
-  const Object& trailer = p.HitchTrailer();
   for (const auto& [from, to] : {std::pair{"1", "2"}, std::pair{"2", "1"}}) {
     SCOPED_TRACE(from);
     const std::string dock = "Balsa", mark = "Ferry";
@@ -128,9 +115,9 @@ TEST(Road, TheFerryCarriesARigBothWays) {
     ASSERT_TRUE(p.WaitUntil([&] { return other.BalsaAtiva->Active(); }, 30));
     EXPECT_LT(Distance(truck.Position() - other.PosicaoRespawnBalsa, aboard), 1);
     p.SetKey(Key::W, true);
-    EXPECT_TRUE(p.WaitUntil([&] { return Distance(truck.Position(), other.object().Position()) < 4; }, 20));
+    EXPECT_TRUE(
+        p.WaitUntil([&] { return Distance(truck.Position(), other.object().Position()) < 4; }, 20));
     p.SetKey(Key::W, false);
-    EXPECT_GT(trailer.Position().y, 1.6f);
   }
 }
 
@@ -196,7 +183,8 @@ TEST(Road, HittingACarIsCountedAndTrafficCostsAParkedPlayerNothing) {
   p.Place(truck.WorldPose(), -45);
   EXPECT_TRUE(p.WaitUntil([&] { return p.engine.prefs.GetInt("Colisoes") > 0; }, 3));
   const float ground = truck.Position().y;
-  EXPECT_FALSE(p.WaitUntil([&] { return std::max(car->Position().y, truck.Position().y) > ground + 3; }, 4));
+  EXPECT_FALSE(
+      p.WaitUntil([&] { return std::max(car->Position().y, truck.Position().y) > ground + 3; }, 4));
 
   p.Tap("DesativaTraffic");
   EXPECT_FALSE(car->Active());

@@ -1,14 +1,14 @@
 #include "scenes/road/road.h"
 
 #include "art/road/fixtures.h"
-#include "road/ambient_zones.h"
 #include "engine/render/texture.h"
 #include "road/ambient.h"
+#include "road/ambient_zones.h"
 #include "road/fines.h"
 #include "road/gates.h"
-#include "vehicle/controls/scene_controller.h"
 #include "scenes/controls/pieces.h"
 #include "scenes/road/setting.h"
+#include "vehicle/controls/scene_controller.h"
 
 namespace boleia {
 namespace {
@@ -49,7 +49,9 @@ void AddTrafficSwitch(Setting& s) {
   Button& button = AddRoundButton(s.canvas, "DesativaTraffic", "car", BelowMinimap(1, 1));
   DesativaTrafego& traffic = button.object().Add<DesativaTrafego>();
   traffic.player = s.truck.root;
-  traffic.On = AddDisc(button.object(), "On", At(Corner::BottomRight, {2, 2}, Vec2(14)), Theme::kGreen).object();
+  traffic.On =
+      AddDisc(button.object(), "On", At(Corner::BottomRight, {2, 2}, Vec2(14)), Theme::kGreen)
+          .object();
   traffic.Off = AddIcon(button.object(), "Off", "block-helper", Stretched(4), Theme::kRed).object();
   traffic.Off->SetActive(false);
   button.onClick.Add(Calls(traffic, &DesativaTrafego::DesativaTraffic));
@@ -57,10 +59,12 @@ void AddTrafficSwitch(Setting& s) {
 
 // A padlock on the button for getting out, which the door's key opens and shuts.
 void AddDoorBadge(Setting& s) {
-  Object& button = s.scene.Find<ZorvSceneController>()->controls[Command::enterEndExit].button->object();
+  Object& button =
+      s.scene.Find<ZorvSceneController>()->controls[Command::enterEndExit].button->object();
   const auto picture = [&](const char* name, const char* icon) -> Image& {
     Image& image = AddImage(button, name, At(Corner::BottomRight, {0, 0}, Vec2(18)), Theme::kAmber);
-    image.texture = MakeTexture(s.scene.engine().Shared<Fonts>().RasterizeIcon(icon, 48), {.repeat = false});
+    image.texture =
+        MakeTexture(s.scene.engine().Shared<Fonts>().RasterizeIcon(icon, 48), {.repeat = false});
     return image;
   };
   DesativarPorta& door = s.canvas.Add<DesativarPorta>();
