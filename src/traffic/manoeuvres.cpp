@@ -59,6 +59,12 @@ bool Flow::ChangeLane(Driver& driver, const Sighting& ahead) {
 }
 
 bool Flow::SafeToJoin(const Driver& moved) const {
+  // Another who is joining it cannot be seen in it yet.
+  const auto changing = [&](const Driver& other) {
+    return other.Driving() && other.detour && other.route[0] == moved.route[0] &&
+           std::abs(other.along - moved.along) < 20 + 2 * std::max(other.speed, moved.speed);
+  };
+  if (std::ranges::any_of(drivers, changing)) return false;
   Driver there = moved;
   there.detour.reset();
   const Sighting behind = lookout_.Trace(there, there.Nose() + 2, there.Nose() - 120);

@@ -83,6 +83,8 @@ bool Pool::IsSpent(const Driver& driver) const {
   const Vec3 offset = driver.pose.position - surroundings_.Player();
   const float distance = Length(offset);
   if (distance > population_.reach * kBeyondReach) return true;
+  const bool jams = !driver.Driving() || driver.crossing >= 0;
+  if (jams && driver.standing > population_.towedSeconds) return true;
   const bool leaving = distance > population_.leaving && Dot(Flat(offset), driver.area.forward) > 0;
   const bool stuck = driver.standing > population_.stuckSeconds;
   const bool ahead = surroundings_.Faces(driver.pose.position);

@@ -111,10 +111,11 @@ bool Flow::YieldsToPlayer(const Driver& driver) const {
     if (player.kind != Obstacle::Kind::Player) return false;
     const Vec2 heading = player.Standing() ? player.area.forward : Normalized(player.velocity);
     const Vec2 offset = driver.area.Resolve(player.area.centre - driver.area.centre);
-    const bool sameWay = Dot(heading, driver.area.forward) > 0.8f;
-    if (sameWay && std::abs(offset.x) < 6 + 0.3f * std::abs(offset.y)) return false;
-
     const float speed = Length(player.velocity), distance = DistanceToEnter(junction, player.area);
+    // In the same queue there is nothing to settle; from the next lane, a slow rig may turn across.
+    const float aside = speed < kTurningSpeed ? 2 + 0.05f * std::abs(offset.y) : kInfinity;
+    if (Dot(heading, driver.area.forward) > 0.8f && std::abs(offset.x) < aside) return false;
+
     const bool towards = Dot(heading, Normalized(middle - player.area.centre)) > 0.8f;
     if (player.Standing()) {
       return distance < (towards ? kAtTheMouth : 0) && playerStood_ < kPlayersTurn;

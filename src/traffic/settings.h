@@ -21,6 +21,7 @@ struct Population {
   float nearest = 0;
   float leaving = 0;
   float stuckSeconds = 0;
+  float towedSeconds = 0;
   std::array<float, 4> spacing{};  // m, by RoadKind
 };
 

@@ -162,18 +162,18 @@ TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
 TEST_F(Traffic, BacksAwayFromATruckThatFacesIt) {
   const Pose line = OnRoad(RoadKind::Country);
   player.Place(line * Pose{{7, 0, 10}});
-  AddStop(line);
+  TrafficStop& stop = AddStop(line);
   const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
   ASSERT_TRUE(car);
   const Pose stood = car->pose;
-  manager.SetEnabled(false);
+  stop.SetEnabled(false);
   for (const Driver& other : manager.Drivers()) {
     if (&other != car) manager.ClearArea(other.pose.position, 0);
   }
   player.Place(stood * Pose{kForward * (car->build.length / 2 + 6), AngleAxis(180, kUp)});
-  player.Wait(6);
+  player.Wait(4);
   EXPECT_TRUE(car->Driving());
-  EXPECT_LT(From(stood, *car).z, -4);
+  EXPECT_LT(From(stood, *car).z, -3);
 }
 
 TEST_F(Traffic, SharesTheRoadWithTheAutopilotThroughTownAndOverTheHighway) {

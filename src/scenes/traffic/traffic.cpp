@@ -26,6 +26,7 @@ traffic::Population ReadPopulation(const Data& data) {
           .nearest = data.Get<float>("nearest"),
           .leaving = data.Get<float>("leaving"),
           .stuckSeconds = data.Get<float>("stuckSeconds"),
+          .towedSeconds = data.Get<float>("towedSeconds"),
           .spacing = {spacing("highway"), spacing("country"), spacing("street"), spacing("dirt")}};
 }
 
