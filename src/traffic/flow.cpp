@@ -142,8 +142,16 @@ float Flow::RoomAhead(const Driver& driver, const Sighting& ahead) const {
     }
   }
   for (const Driver& other : drivers) {
-    if (!other.Driving() || !other.detour || !other.detour->holdsOncomingAt) continue;
-    stopAt({other.WayAt(0).oncoming, *other.detour->holdsOncomingAt});
+    if (!other.Driving()) continue;
+    const Way& theirs = other.WayAt(0);
+    if (other.detour && other.detour->holdsOncomingAt) {
+      stopAt({theirs.oncoming, *other.detour->holdsOncomingAt});
+    }
+    // One who is left waiting in the wrong lane of a toll plaza is let in.
+    if (other.standing > 0 && theirs.beside == driver.route[0] && theirs.MustLeave(other.along) &&
+        other.Tail() - driver.Nose() > 1 + driver.speed * driver.speed / (2 * habits_.braking)) {
+      stopAt({theirs.beside, other.Tail()});
+    }
   }
   return room;
 }

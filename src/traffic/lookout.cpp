@@ -34,6 +34,12 @@ void Lookout::Survey(const Driver& driver, std::span<const Driver> all,
   for (const Driver& other : all) {
     if (&other == &driver || !other.Live() || !near(other.area)) continue;
     seen_.push_back(other.AsObstacle());
+    // One who is changing lanes is in both.
+    if (other.Driving() && other.detour && !other.detour->holdsOncomingAt) {
+      seen_.push_back(other.AsObstacle());
+      seen_.back().area = Footprint::Of(other.WayAt(0).lane->path.PoseAt(other.along),
+                                        {other.build.width, 0, other.build.length});
+    }
   }
   for (const Obstacle& other : others) {
     const bool ignored = other.kind == Obstacle::Kind::Line && !Heeds(driver, other.area);

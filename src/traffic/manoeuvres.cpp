@@ -59,19 +59,13 @@ bool Flow::ChangeLane(Driver& driver, const Sighting& ahead) {
 }
 
 bool Flow::SafeToJoin(const Driver& moved) const {
-  // Another who is joining it cannot be seen in it yet.
-  const auto changing = [&](const Driver& other) {
-    return other.Driving() && other.detour && other.route[0] == moved.route[0] &&
-           std::abs(other.along - moved.along) < 20 + 2 * std::max(other.speed, moved.speed);
-  };
-  if (std::ranges::any_of(drivers, changing)) return false;
   Driver there = moved;
   there.detour.reset();
   const Sighting behind = lookout_.Trace(there, there.Nose() + 2, there.Nose() - 120);
   if (!behind.what) return true;
   const float gap = behind.gap - moved.build.length - 2;
   const float closing = std::max(behind.speed - moved.speed, 0.0f);
-  return gap > habits_.standingGap + 0.7f * behind.speed + closing * (2 + closing / 6);
+  return gap > 1 + behind.speed + closing * (2 + closing / 6);
 }
 
 bool Flow::Pass(Driver& driver, const Sighting& ahead) {

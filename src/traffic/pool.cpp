@@ -84,7 +84,7 @@ bool Pool::IsSpent(const Driver& driver) const {
   const float distance = Length(offset);
   if (distance > population_.reach * kBeyondReach) return true;
   const bool jams = !driver.Driving() || driver.crossing >= 0;
-  if (jams && driver.standing > population_.towedSeconds) return true;
+  if (driver.standing > population_.towedSeconds * (jams ? 1 : 2)) return true;
   const bool leaving = distance > population_.leaving && Dot(Flat(offset), driver.area.forward) > 0;
   const bool stuck = driver.standing > population_.stuckSeconds;
   const bool ahead = surroundings_.Faces(driver.pose.position);
