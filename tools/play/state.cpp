@@ -32,7 +32,7 @@ Json DescribeVehicle(const ZorvVehicleController* vehicle) {
           {"position", {Number(position.x), Number(position.y), Number(position.z)}},
           {"yaw", Number(object.WorldEuler().y)},
           {"upright", Angle(object.Up(), kUp) < 45},
-          {"hitched", false}};
+          {"hitched", static_cast<bool>(vehicle->cameras.trailer)}};
 }
 
 Json DescribePreferences(const Preferences& prefs) {

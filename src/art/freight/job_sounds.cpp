@@ -1,5 +1,6 @@
 #include "art/freight/job_sounds.h"
 
+#include "art/sounds/synth.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
@@ -65,6 +66,17 @@ Clip PaymentSound() {
     MixBell(*clip, at, random.Range(3200, 5000), 0.05f * (1.4f - at), 0.035f);
   }
   return clip;
+}
+
+Clip CargoNoticeSound() {
+  return Synth::Once(1.4f).Ring(0, 659, 0.25f).Ring(0.22f, 880, 0.3f).Finish(0.25f);
+}
+
+Clip CouplingSound() {
+  Synth sound = Synth::Once(1.4f);
+  sound.Ring(0, 62, 0.12f).Ring(0, 235, 0.07f, 0.6f).Burst(0, 0.02f, 0.7f);
+  sound.Ring(0.13f, 910, 0.05f, 0.35f).Ring(0.13f, 1470, 0.03f, 0.25f).Burst(0.13f, 0.008f, 0.5f);
+  return sound.Mix(sound.Layer().Burst(0.45f, 0.22f).HighPass(2800), 0.035f).Finish(0.6f);
 }
 
 }  // namespace boleia

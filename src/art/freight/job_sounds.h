@@ -9,5 +9,9 @@ namespace boleia {
 Clip LoadingSound(float seconds);
 // A rising chime over falling coins.
 Clip PaymentSound();
+// Two notes from the yard's loudspeaker.
+Clip CargoNoticeSound();
+// The fifth wheel's jaws closing, then air filling the trailer's lines.
+Clip CouplingSound();
 
 }  // namespace boleia

@@ -31,6 +31,9 @@ class ConfigurableJoint final : public Component {
   Vec3 connectedAnchor;          // in the connected body's
   // Takes the connected anchor from where the anchor lies at the moment of linking.
   bool autoConfigureConnectedAnchor = false;
+  // For a joint on the trailer rather than the tractor: the two bodies swap roles in all that is
+  // said of teleports, axes, angles and mass. Set it before linking.
+  bool ownerIsTowed = false;
 
   JointMotion xMotion = JointMotion::Free;
   JointMotion yMotion = JointMotion::Free;

@@ -102,13 +102,6 @@ Object& AddTransferNotice(Object& canvas) {
   return notice;
 }
 
-AudioSource& AddSound(Object& parent, std::string name, Clip clip) {
-  auto& source = parent.AddChild(std::move(name)).Add<AudioSource>();
-  source.clip = std::move(clip);
-  source.spatialBlend = 0;
-  return source;
-}
-
 Renderer& AddFlaps(const Vehicle& truck, std::string name, MeshData mesh) {
   auto& flaps = truck.body.root->AddChild(std::move(name))
                     .Add<MeshRenderer>(MakeMesh(std::move(mesh)), MakeMaterial());
@@ -117,6 +110,13 @@ Renderer& AddFlaps(const Vehicle& truck, std::string name, MeshData mesh) {
 }
 
 }  // namespace
+
+AudioSource& AddJobSound(Object& parent, std::string name, Clip clip) {
+  auto& source = parent.AddChild(std::move(name)).Add<AudioSource>();
+  source.clip = std::move(clip);
+  source.spatialBlend = 0;
+  return source;
+}
 
 JobScreen AddJobScreen(JobBoard& board, const Vehicle& truck) {
   Scene& scene = truck.root->scene();
@@ -130,8 +130,8 @@ JobScreen AddJobScreen(JobBoard& board, const Vehicle& truck) {
   board.LameiroPQN = AddFlaps(truck, "LameiroPQN", FrontMudFlaps(*truck.body.model));
   board.LameiroGDE = AddFlaps(truck, "LameiroGDE", RearMudFlaps(*truck.body.model));
   board.SomCaminhão =
-      AddSound(board.object(), "SomCaminhão", LoadingSound(board.TempoCarregamento));
-  board.Notificacao = AddSound(board.object(), "Notificacao", PaymentSound());
+      AddJobSound(board.object(), "SomCaminhão", LoadingSound(board.TempoCarregamento));
+  board.Notificacao = AddJobSound(board.object(), "Notificacao", PaymentSound());
 
   Object& prompts = AddCanvas(scene, "AvisosDeFrete");
   Object& boards = AddCanvas(scene, "QuadrosDeFrete", kBoardOrder);

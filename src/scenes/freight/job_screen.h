@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "scenes/vehicles/vehicle.h"
 
 namespace boleia {
 
+class AudioSource;
 class GPS;
 class JobBoard;
 class JobLine;
@@ -26,5 +28,8 @@ JobScreen AddJobScreen(JobBoard& board, const Vehicle& truck);
 
 // The amount on the payment notice: "+ R$ 2.500". It starts shown, and is seen with the notice.
 Text& AddPayText(const JobScreen& screen, std::string name, std::string text);
+
+// Heard alike from anywhere.
+AudioSource& AddJobSound(Object& parent, std::string name, Clip clip);
 
 }  // namespace boleia

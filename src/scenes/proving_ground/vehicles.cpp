@@ -1,9 +1,11 @@
 #include "art/kit/mesh_builder.h"
 #include "art/kit/palette.h"
+#include "cab/hitch.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/controls/controls.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/proving_ground/layout.h"
+#include "scenes/trailers/trailers.h"
 #include "scenes/vehicles/extras.h"
 #include "vehicle/ai/follow_target.h"
 #include "vehicle/vehicle_controller.h"
@@ -11,6 +13,7 @@
 namespace boleia::proving_ground {
 namespace {
 
+constexpr float kTrailerGap = 4;  // m
 constexpr int kRoutePoints = 96;
 // A little slower than its follower can go, which then keeps a few metres behind.
 constexpr float kTargetSpeed = 9.25f;  // m/s
@@ -38,13 +41,21 @@ void AddLapper(Scene& scene) {
   lapper.root->Add<ZorvAIFollowTargetExample>()._target = AddMovingTarget(scene);
 }
 
+Vehicle AddTractor(Scene& scene) {
+  const Pose pose{{-9, 0, -22}, Euler(0, 25, 0)};
+  const Vehicle tractor = AddVehicle(scene, "tractor", "Tractor", pose);
+  tractor.root->Add<NewBehaviourScript>();
+  AddSelfDrivenTrailer(scene, "bulk", "Carreta", SpotBehind(tractor, pose, kTrailerGap));
+  return tractor;
+}
+
 }  // namespace
 
 void AddVehicles(Scene& scene) {
   const Vehicle rigid = AddVehicle(scene, "rigid", "Rigid", {{0, 0, -30}});
   AddSpringMeshes(rigid);
   AddLiveMirrors(rigid);
-  AddSpringMeshes(AddVehicle(scene, "tractor", "Tractor", {{-9, 0, -22}, Euler(0, 25, 0)}));
+  AddSpringMeshes(AddTractor(scene));
   AddVehicle(scene, "car", "Car", {{8, 0, -24}, Euler(0, -20, 0)});
   AddLapper(scene);
   AddVehicleSwitcher(AddDrivingControls(scene, "Rigid"));

@@ -41,8 +41,13 @@ Trailer AddTrailer(Scene& scene, const std::string& kind, std::string name, cons
 // The same, joined to a tractor and hidden. It lines up behind the tractor each time it is shown.
 Trailer AddHitchedTrailer(const Vehicle& tractor, const std::string& kind, std::string name);
 
+// A light one for the spring hitch, which the tractor's NewBehaviourScript makes. It has no joint.
+Trailer AddSelfDrivenTrailer(Scene& scene, const std::string& kind, std::string name,
+                             const Pose& ground);
+
 // Adds the bodywork of another kind with the same chassis, hidden, to be shown in place of the
 // first.
+// Its load is its child "Load".
 Object& AddBodywork(const Trailer& trailer, const std::string& kind);
 
 // The `ground` for a trailer that stands `gap` metres short of being hitched to the tractor, were

@@ -119,6 +119,17 @@ const VehicleModel& LoadVehicleModel(Engine& engine, const std::string& name) {
   return models.at(name);
 }
 
+void AddPlainModel(Object& parent, const VehicleModel& model) {
+  const auto add = [&](const char* name, const MeshData& mesh, const Material& material) {
+    if (!mesh.indices.empty()) AddPart(parent, name, mesh, material);
+  };
+  add("Panels", model.paint, kGloss);
+  add("Fittings", model.trim, kMatt);
+  add("Brightwork", model.chrome, kChrome);
+  add("Shade", model.shadow, kShadow);
+  if (!model.inscriptions.empty()) AddLettering(parent, "Words", model.inscriptions, kDetailRange);
+}
+
 VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName) {
   VehicleBody body{&LoadVehicleModel(vehicle.scene().engine(), modelName),
                    &vehicle.AddChild("Body")};

@@ -37,6 +37,9 @@ struct VehicleBody {
   std::vector<Object*> wheels;  // children of the vehicle: left then right, axle by axle
 };
 
+// The paint, trim, chrome, shadow and lettering of a model that is no more than that.
+void AddPlainModel(Object& parent, const VehicleModel& model);
+
 VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName);
 
 }  // namespace boleia

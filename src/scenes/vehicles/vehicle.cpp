@@ -77,6 +77,9 @@ void AddMarkers(const Vehicle& vehicle) {
   for (const Vec3 door : vehicle.body.model->mounts.doors) {
     controller.doorPosition.push_back(vehicle.root->AddChild("doorPos", door + kUp * kDoorHeight));
   }
+  if (const auto& fifthWheel = vehicle.body.model->mounts.fifthWheel) {
+    vehicle.root->AddChild("Pos_Articulado", *fifthWheel);
+  }
   controller._steeringWheel.steeringWheelObject = vehicle.body.steeringWheel;
   controller._vehicleSettings.internalPlayerMesh = vehicle.body.driver;
 }

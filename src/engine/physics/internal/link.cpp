@@ -14,6 +14,7 @@ void Joint::Refresh() {
   Body* newConnected = Running(owner.connectedBody.Get());
   Body* newBase = newConnected ? Running(owner.object().Get<RigidBody>()) : nullptr;
   if (!newBase || newBase == newConnected) return Unlink();
+  if (owner.ownerIsTowed) std::swap(newBase, newConnected);
   if (newBase == base && newConnected == connected) return;
   Unlink();
   base = newBase;
@@ -21,7 +22,7 @@ void Joint::Refresh() {
   base->Wake();
   connected->Wake();
   if (owner.autoConfigureConnectedAnchor) {
-    owner.connectedAnchor = connected->owner.object().InverseTransformPoint(
+    owner.connectedAnchor = owner.connectedBody->object().InverseTransformPoint(
         owner.object().TransformPoint(owner.anchor));
   }
 }

@@ -20,8 +20,14 @@ struct Joint final : ImpulseSource {
   // The connected body rests on the base, as a semi-trailer does on its tractor.
   bool Bears() const { return base && owner.yMotion == JointMotion::Locked; }
   // Each in its own body's space.
-  Vec3 BaseAnchor() const { return owner.anchor * base->owner.object().Scale(); }
-  Vec3 ConnectedAnchor() const { return owner.connectedAnchor * connected->owner.object().Scale(); }
+  Vec3 BaseAnchor() const {
+    return (owner.ownerIsTowed ? owner.connectedAnchor : owner.anchor) *
+           base->owner.object().Scale();
+  }
+  Vec3 ConnectedAnchor() const {
+    return (owner.ownerIsTowed ? owner.anchor : owner.connectedAnchor) *
+           connected->owner.object().Scale();
+  }
   float MassScale() const { return std::max(owner.connectedMassScale, 1e-3f); }
 
   void Prepare(ImpulseSolver& solver, float seconds) override;

@@ -1,0 +1,118 @@
+#include "cab/semi_trailer.h"
+
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+constexpr float kJump = 5;           // m in one step: the rig was put somewhere else
+constexpr float kParkingBrake = 20;  // m/s²
+
+bool Lit(const LampSet& lamps) {
+  return !lamps.meshesLightOn.empty() && lamps.meshesLightOn.front()->ActiveSelf();
+}
+
+}  // namespace
+
+void RaiseLegs(const Object& trailer, bool raised) {
+  if (Object* down = trailer.Find("PeBaixo")) down->SetActive(!raised);
+  if (Object* up = trailer.Find("PeAlto")) up->SetActive(raised);
+}
+
+void SemiTrailer::OnEnable() {
+  if (follower) follower->object().SetActive(true);
+  TakeTractor(FindTractor());
+  // Once for the eye, and again in the next step, by when the tractor may have been moved too.
+  LineUp();
+  linedUp_ = false;
+}
+
+void SemiTrailer::OnDisable() {
+  if (follower) follower->object().SetActive(false);
+  TakeTractor(nullptr);
+}
+
+void SemiTrailer::OnPhysicsStep() {
+  ZorvVehicleController* tractor = FindTractor();
+  if (tractor != tractor_.Get()) TakeTractor(tractor);
+  if (!linedUp_ || Distance(lastPosition_, object().Position()) > kJump) LineUp();
+  lastPosition_ = object().Position();
+  Brake();
+}
+
+void SemiTrailer::OnAfterFrame() {
+  for (size_t i = 0; i < wheels.size(); ++i) wheelMeshes.at(i)->SetPose(wheels[i]->WorldPose());
+}
+
+ZorvVehicleController* SemiTrailer::FindTractor() const {
+  if (!joint->connectedBody) return nullptr;
+  const Object& ahead = joint->connectedBody->object();
+  const auto* leader = ahead.Get<SemiTrailer>();
+  return leader ? leader->FindTractor() : ahead.Get<ZorvVehicleController>();
+}
+
+void SemiTrailer::TakeTractor(ZorvVehicleController* tractor) {
+  if (tractor_ && tractor_->cameras.trailer == &object()) tractor_->cameras.trailer = nullptr;
+  tractor_ = tractor;
+  linedUp_ = false;
+  RaiseLegs(object(), tractor != nullptr);
+  if (!tractor || &joint->connectedBody->object() != &tractor->object()) return;
+  tractor->cameras.trailer = object();
+  tractor->cameras.trailerLength = length;
+}
+
+void SemiTrailer::LineUp() {
+  linedUp_ = true;
+  if (!joint->connectedBody) return;
+  const RigidBody& ahead = *joint->connectedBody;
+  const Object& point = *Ref(ahead.object().Find(kHitchPoint));
+  joint->connectedAnchor = point.LocalPosition();
+  // On a taller fifth wheel the nose is higher, but the wheels stay on the ground.
+  const Vec3 lastAxle = wheels.back()->object().LocalPosition();
+  const float rise = joint->connectedAnchor.y > 0 ? joint->connectedAnchor.y - kingpinHeight : 0;
+  object().SetPose({point.Position(), point.Rotation() * Euler(Degrees(rise / lastAxle.z), 0, 0)});
+
+  RigidBody& body = object().Require<RigidBody>();
+  body.SetVelocity(ahead.Velocity());
+  body.SetAngularVelocity({});
+  const float speed = Dot(ahead.Velocity(), object().Forward());
+  for (const auto& wheel : wheels) wheel->SetRpm(speed / (2 * kPi * wheel->radius) * 60);
+  if (follower) follower->LineUp();
+}
+
+void SemiTrailer::Brake() const {
+  const ZorvVehicleController* tractor = tractor_.Get();
+  const bool parked =
+      !tractor || !tractor->Driven() || tractor->handBrakeTrue || tractor->brakingAuto;
+  const float slowing = parked               ? kParkingBrake
+                        : tractor->isBraking ? braking * std::abs(tractor->verticalInput)
+                                             : 0;
+  float load = 0;
+  for (const auto& wheel : wheels) load += wheel->SprungMass() / wheels.size();
+  for (const auto& wheel : wheels) wheel->brakeTorque = slowing * load * wheel->radius;
+}
+
+void TrailerLamps::OnFirstFrame() {
+  for (auto* vehicle : object().scene().FindAll<ZorvVehicleController>())
+    vehicles_.push_back(vehicle);
+}
+
+void TrailerLamps::OnAfterFrame() {
+  const auto tows = [&](const auto& vehicle) {
+    return vehicle && vehicle->cameras.trailer == towed;
+  };
+  const auto found = std::ranges::find_if(vehicles_, tows);
+  const ZorvVehicleController* v = found == vehicles_.end() ? nullptr : found->Get();
+  const bool night = v && (v->lowLightOn || v->highLightOn), stopping = v && v->isBraking;
+  tail->SetActive(night && !stopping);
+  brake->SetActive(stopping);
+  markers->SetActive(night);
+  reverse->SetActive(v && Lit(v->_lights.reverseGearLights));
+  left->SetActive(v && Lit(v->_lights.flashingLights.leftFlashingLight));
+  right->SetActive(v && Lit(v->_lights.flashingLights.rightFlashingLight));
+}
+
+}  // namespace boleia
