@@ -89,14 +89,15 @@ float Autopilot::SpeedBehindObstacle() const {
   return room > 0.3f ? std::sqrt(2 * kPlannedBraking * room) : 0;
 }
 
-// Traffic is waited for: it moves on, or backs away.
+// Traffic is waited for, but an oncoming car may itself be waiting for the rig, which then keeps
+// further to its own side.
 bool Autopilot::FindDetour() {
-  if (obstacle_.object && obstacle_.object->tag == kTrafficTag &&
-      obstacle_.object->Require<RigidBody>().isKinematic) {
-    return false;
-  }
+  const Object* other = obstacle_.object.Get();
+  const bool traffic = other && other->tag == kTrafficTag && other->Require<RigidBody>().isKinematic;
+  if (traffic && Dot(other->Forward(), rig_.Root().Forward()) > -0.5f) return false;
   const Detour before = detour_;
   for (const float right : {-1.5f, 1.5f, -3.5f, 3.0f, -5.0f}) {
+    if (traffic && right < 0) continue;
     detour_ = {obstacle_.along, right};
     if (!LookAhead(kDetourEased).object) return true;
   }
