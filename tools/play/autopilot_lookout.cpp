@@ -93,7 +93,8 @@ float Autopilot::SpeedBehindObstacle() const {
 // further to its own side.
 bool Autopilot::FindDetour() {
   const Object* other = obstacle_.object.Get();
-  const bool traffic = other && other->tag == kTrafficTag && other->Require<RigidBody>().isKinematic;
+  const bool traffic =
+      other && other->tag == kTrafficTag && other->Require<RigidBody>().isKinematic;
   if (traffic && Dot(other->Forward(), rig_.Root().Forward()) > -0.5f) return false;
   const Detour before = detour_;
   for (const float right : {-1.5f, 1.5f, -3.5f, 3.0f, -5.0f}) {
