@@ -1,13 +1,17 @@
 // The road's charges and crossings, played in the real world.
 #include <gtest/gtest.h>
 
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "map/map.h"
 #include "play/player.h"
 #include "road/ferry.h"
 #include "road/railway.h"
 #include "road/toll.h"
+#include "scenes/trailers/trailers.h"
 #include "scenes/vehicles/fleet.h"
+#include "scenes/vehicles/vehicle.h"
 #include "traffic/traffic_manager.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -39,6 +43,13 @@ struct Journey : Player {
     traffic.SetEnabled(false);
     traffic.ClearArea({}, kInfinity);
   }
+  Object& HitchTrailer() {
+    Object& truck = Vehicle()->object();
+    const Trailer trailer = AddTrailer(engine.scene, "btrain", "TestTrailer", truck.WorldPose());
+    trailer.joint->connectedBody = Vehicle()->zorv_Rigidbody;
+    Wait(1);
+    return *trailer.root;
+  }
   float Cost(const std::function<void()>& of) {
     const float before = Money();
     of();
@@ -46,10 +57,11 @@ struct Journey : Player {
   }
 };
 
-TEST(Road, ATollChargesATruckOnceAndFinesTheFreeLane) {
+TEST(Road, ATollChargesARigOnceAndFinesTheFreeLane) {
   Journey p("tractor");
   for (const std::string toll : {"Toll1", "Toll2", "Toll3", "Toll4"}) {
     SCOPED_TRACE(toll);
+    if (toll == "Toll3") p.HitchTrailer();
     const Object& arm = *p.Get<MepPedagioEntrada>(toll).scriptPedagio->objetoPraRotacionar;
     const float cost = p.Cost([&] {
       p.Place(p.Near(toll, {-2.5f, 0, -45}));
@@ -101,8 +113,10 @@ TEST(Road, FuelCosts25ALitreStopsAtTheBrimAndIsKept) {
   EXPECT_EQ(p.Cost([&] { p.Hold("Abastecer", 2); }), 25);
 }
 
-TEST(Road, TheFerryCarriesATruckBothWays) {
+TEST(Road, TheFerryCarriesARigBothWays) {
   Journey p("tractor");
+  p.Place(p.Near("Balsa1", {}));
+  const Object& trailer = p.HitchTrailer();
   for (const auto& [from, to] : {std::pair{"1", "2"}, std::pair{"2", "1"}}) {
     SCOPED_TRACE(from);
     const std::string dock = "Balsa", mark = "Ferry";
@@ -118,6 +132,8 @@ TEST(Road, TheFerryCarriesATruckBothWays) {
     EXPECT_TRUE(
         p.WaitUntil([&] { return Distance(truck.Position(), other.object().Position()) < 4; }, 20));
     p.SetKey(Key::W, false);
+    EXPECT_GT(trailer.Position().y, 1.6f);
+    EXPECT_LT(Distance(trailer.Position(), truck.Position()), 5);
   }
 }
 
