@@ -12,8 +12,11 @@ namespace boleia {
 class CargoBoard : public JobBoard {
  public:
   const RouteTable table;
-  // Every button, zone, board, marker, spawn point, canvas, popup and load that the table names.
+  // The objects that the table's rows name, but for the lists that JobBoard keeps.
   std::map<std::string, Ref<Object>> fields;
+
+  // Each object fills the field of its own name.
+  void Fill(auto&... objects) { (fields.emplace(objects.name, objects), ...); }
 
   void Abre(const CompanyRow& company);
   // Leaves the board without a cargo.

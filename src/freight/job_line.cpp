@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kNodesAhead = 2;  // far enough along the route to announce a turn
 constexpr float kArrowRate = 6;    // 1/s
+constexpr float kInTheYard = 40;   // m
 constexpr float kSamePlace = 1;    // m
 
 float LengthOf(const GPS::Route& route, Vec3 from) {
@@ -51,12 +52,12 @@ const JobLine::Goal* JobLine::CurrentGoal() const {
   return nearest.marker->Active() ? &nearest : nullptr;
 }
 
-// By road while the guidance leads there, and otherwise as the crow flies.
+// By road while the guidance leads there, and otherwise or in the yard as the crow flies.
 void JobLine::PointTo(const Object& marker) {
   const Object& truck = *gps->playerReal;
   Vec3 aim = marker.Position();
   float metres = Distance(truck.Position(), aim);
-  if (gps->gpsAtivado && gps->rota.size() > kNodesAhead &&
+  if (metres > kInTheYard && gps->gpsAtivado && gps->rota.size() > kNodesAhead &&
       Distance(gps->destinoT->Position(), aim) < kSamePlace) {
     aim = gps->rota[kNodesAhead]->posicao;
     metres = LengthOf(gps->rota, truck.Position());

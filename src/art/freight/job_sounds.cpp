@@ -1,71 +1,36 @@
 #include "art/freight/job_sounds.h"
 
+#include <cmath>
+
 #include "art/sounds/synth.h"
-#include "engine/core/math.h"
-#include "engine/core/random.h"
 
 namespace boleia {
-namespace {
-
-constexpr int kRate = 22050;
-
-float Tone(float hertz, float t) { return std::sin(2 * kPi * hertz * t); }
-
-std::shared_ptr<AudioClip> Silence(float seconds) {
-  return std::make_shared<AudioClip>(std::vector<float>(static_cast<size_t>(seconds * kRate)),
-                                     kRate);
-}
-
-// `voice` is given the seconds since `start`, and is eased in and out so as not to click.
-void Mix(AudioClip& clip, float start, float seconds, auto voice) {
-  seconds = std::min(seconds, clip.Seconds() - start);
-  const auto first = static_cast<size_t>(start * kRate);
-  for (size_t i = first; i < clip.samples.size() && i - first < seconds * kRate; ++i) {
-    const float t = static_cast<float>(i - first) / kRate;
-    clip.samples[i] += voice(t) * Clamp01(t / 0.003f) * Clamp01((seconds - t) / 0.04f);
-  }
-}
-
-void MixBell(AudioClip& clip, float start, float hertz, float level, float ring) {
-  Mix(clip, start, ring * 5, [=](float t) {
-    return level * std::exp(-t / ring) *
-           (Tone(hertz, t) + 0.3f * Tone(hertz * 2.01f, t) * std::exp(-t * 9));
-  });
-}
-
-}  // namespace
 
 Clip LoadingSound(float seconds) {
-  const auto clip = Silence(seconds);
-  Random random;
-  float hiss = 0;
-  Mix(*clip, 0, seconds, [&](float t) {
-    hiss = Lerp(hiss, random.Range(-1, 1), 0.12f);
-    const float strain = t + 0.012f * Tone(1.3f, t);
-    return 0.06f * (Tone(96, strain) + 0.6f * Tone(192, strain) + 0.3f * Tone(480, strain) + hiss);
-  });
-  for (float at = 0.1f; at + 0.5f < seconds; at += 0.7f) {
-    Mix(*clip, at, 0.28f, [](float t) { return 0.05f * Tone(1040, t); });
-    Mix(*clip, at + 0.4f, 0.3f, [&](float t) {
-      hiss = Lerp(hiss, random.Range(-1, 1), 0.3f);
-      return 0.3f * (Tone(84 - 60 * t, t) * std::exp(-t * 16) + hiss * std::exp(-t * 40));
-    });
+  constexpr float kBeat = 0.7f;
+  Synth sound = Synth::Once(seconds);
+  Synth knocks = sound.Layer();
+  for (float at = 0.4f; at + 0.3f < seconds; at += kBeat) {
+    knocks.Ring(at, 78, 0.07f).Ring(at, 190, 0.04f, 0.5f).Burst(at, 0.025f, 0.7f);
   }
-  return clip;
+  const auto beeps = [](float t) { return std::fmod(t, kBeat) < 0.28f ? 1.0f : 0.0f; };
+  sound.Mix(knocks.LowPass(1400), 0.08f);
+  sound.Mix(sound.Layer().Tone(96, 0.75f).LowPass(700).Wobble(3, 0.3f), 0.05f);
+  sound.Mix(sound.Layer().Tone(1040).Shape(beeps).BandPass(1040, 8), 0.025f);
+  return sound.Envelope(0.2f, seconds - 0.3f, 0.08f).Finish(0.45f);
 }
 
 Clip PaymentSound() {
-  const auto clip = Silence(1.8f);
+  Synth sound = Synth::Once(1.8f);
   float at = 0;
-  for (const float hertz : {784.0f, 988.0f, 1175.0f, 1568.0f}) {
-    MixBell(*clip, at, hertz, 0.14f, 0.28f);
+  for (const float hz : {784.0f, 988.0f, 1175.0f, 1568.0f}) {
+    sound.Ring(at, hz, 0.28f).Ring(at, hz * 2.01f, 0.08f, 0.3f);
     at += 0.085f;
   }
-  Random random;
-  for (; at < 1.2f; at += random.Range(0.03f, 0.1f)) {
-    MixBell(*clip, at, random.Range(3200, 5000), 0.05f * (1.4f - at), 0.035f);
+  for (; at < 1.2f; at += sound.random.Range(0.03f, 0.1f)) {
+    sound.Ring(at, sound.random.Range(3200, 5000), 0.035f, 0.4f * (1.4f - at));
   }
-  return clip;
+  return sound.Finish(0.45f);
 }
 
 Clip CargoNoticeSound() {

@@ -5,6 +5,7 @@
 #include "map/map.h"
 #include "scenes/controls/controls.h"
 #include "scenes/economy/economy.h"
+#include "scenes/freight/freight.h"
 #include "scenes/navigation/navigation.h"
 #include "scenes/road/road.h"
 #include "scenes/scenery/scenery.h"
@@ -29,6 +30,7 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   AddNavigation(scene, truck);
   AddTraffic(scene);
   AddRoadLife(scene, truck, chosen.kind);
+  AddFreight(truck, chosen);
 }
 
 }  // namespace

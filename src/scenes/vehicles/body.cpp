@@ -43,17 +43,6 @@ Object* AddMovingPart(Object& parent, const std::string& name, const MovingPart&
   return AddPart(pivot, name, part.mesh, material, range);
 }
 
-Object* AddLettering(Object& parent, std::string name, const std::vector<Inscription>& inscriptions,
-                     float range) {
-  auto& lettering = parent.scene().engine().Shared<Lettering>();
-  MeshBuilder m;
-  for (const Inscription& words : inscriptions) {
-    const auto placed = m.At(words.pose);
-    lettering.Write(m.Paint(words.color), words.text, {}, words.room);
-  }
-  return AddPart(parent, std::move(name), m.mesh, *lettering.Ink(), range);
-}
-
 VehicleBody::Arm AddArm(Object& driver, const std::string& side, const DriverArm& arm) {
   const Pose upperPose{arm.shoulder, LookRotation(arm.elbow - arm.shoulder)};
   const Pose forePose{arm.elbow, LookRotation(arm.hand - arm.elbow)};
@@ -111,6 +100,17 @@ void AddCab(VehicleBody& body) {
 }
 
 }  // namespace
+
+Object* AddLettering(Object& parent, std::string name, const std::vector<Inscription>& inscriptions,
+                     float range) {
+  auto& lettering = parent.scene().engine().Shared<Lettering>();
+  MeshBuilder m;
+  for (const Inscription& words : inscriptions) {
+    const auto placed = m.At(words.pose);
+    lettering.Write(m.Paint(words.color), words.text, {}, words.room);
+  }
+  return AddPart(parent, std::move(name), m.mesh, *lettering.Ink(), range);
+}
 
 const VehicleModel& LoadVehicleModel(Engine& engine, const std::string& name) {
   auto& models = engine.Shared<ModelCache>().models;

@@ -41,5 +41,8 @@ struct VehicleBody {
 void AddPlainModel(Object& parent, const VehicleModel& model);
 
 VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName);
+// A child that shows the words from up to `range` metres away.
+Object* AddLettering(Object& parent, std::string name, const std::vector<Inscription>& inscriptions,
+                     float range);
 
 }  // namespace boleia

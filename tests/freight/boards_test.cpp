@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/currency.h"
+#include "engine/platform/preferences.h"
+#include "freight/cargo_board.h"
+#include "gps/gps.h"
+#include "play/player.h"
+#include "support/layout_check.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+// In the order of the routes.
+constexpr float kPay[] = {2500, 3000, 1000, 3300, 2100, 600,  3000, 2100, 2500,
+                          2100, 3000, 3300, 3500, 2100, 3300, 2100, 2500, 2100,
+                          2500, 3000, 3300, 2100, 2500, 2500, 3300, 3500};
+
+class Boards : public testing::Test {
+ protected:
+  void Start(const std::string& scene) {
+    player.LoadScene(scene);
+    player.Tap("Garagem");
+    board = player.engine.scene.Find<CargoBoard>();
+  }
+
+  void GoTo(const std::string& zone) {
+    player.Place(zone);
+    player.Wait(0.1f);
+  }
+
+  void Accept(const RouteRow& route) {
+    GoTo(route.company);
+    player.Tap(board->table.CompanyOf(route).openButton);
+    player.Tap(route.cargoButton);
+    player.Wait(board->TempoCarregamento + 0.1f);
+  }
+
+  Names Showing(Names (*namesOf)(const RouteRow&)) const {
+    std::set<std::string> shown;
+    for (const RouteRow& route : board->table.routes) {
+      for (const std::string& name : namesOf(route)) {
+        if (board->fields.at(name)->Active()) shown.insert(name);
+      }
+    }
+    return {shown.begin(), shown.end()};
+  }
+  Names Loads() const {
+    return Showing([](const RouteRow& route) { return route.load; });
+  }
+  Names PayButtons() const {
+    return Showing([](const RouteRow& route) { return Names{route.payButton}; });
+  }
+
+  void PlayEveryRoute(size_t count) {
+    ASSERT_EQ(board->table.routes.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+      const RouteRow& route = board->table.routes[i];
+      SCOPED_TRACE(route.acceptHandler);
+      const float before = player.Money();
+      Accept(route);
+      EXPECT_THAT(Loads(), UnorderedElementsAreArray(route.load));
+      EXPECT_EQ(player.Vehicle()->_sounds.volumeOfTheEngineSound, 1);
+      EXPECT_GT(player.Vehicle()->object().Up().y, 0.99f);
+      EXPECT_FALSE(player.Find("GPSMenuVbkMax").ActiveSelf());
+      EXPECT_LT(Distance(player.engine.scene.Find<GPS>()->rota.back()->posicao,
+                         player.Find(route.destination).Position()),
+                20);
+
+      GoTo(route.destination);
+      EXPECT_THAT(PayButtons(), ElementsAre(route.payButton));
+      player.Tap(route.payButton);
+      player.Wait(0.1f);
+      EXPECT_EQ(player.Money() - before, kPay[i]);
+      EXPECT_EQ(player.Widgets()[route.popup], "+ " + FormatReais(kPay[i]));
+      EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), i + 1);
+      EXPECT_THAT(PayButtons(), ElementsAre());
+      EXPECT_THAT(Loads(), ElementsAre());
+      EXPECT_FALSE(player.Find(board->table.DestinationOf(route).marker).Active());
+      EXPECT_TRUE(player.Find("GPSMenuVbkMax").ActiveSelf());
+    }
+  }
+
+  Player player;
+  CargoBoard* board = nullptr;
+};
+
+TEST_F(Boards, EveryRouteOfTheRigidTruckPaysOnce) {
+  Start("drive-1");
+  PlayEveryRoute(20);
+}
+
+TEST_F(Boards, EveryRouteOfTheOldTruckPaysOnce) {
+  Start("drive-3");
+  EXPECT_THAT(board->table.routes[15].load, ElementsAre("CargaBoiadeiro"));
+  PlayEveryRoute(20);
+}
+
+TEST_F(Boards, EveryFreightOfTheHaulerPaysOnceAndLeavesItUnloaded) {
+  Start("drive-4");
+  PlayEveryRoute(26);
+  EXPECT_EQ(player.Vehicle()->_vehicleSettings.vehicleMass, 130'000);
+  EXPECT_EQ(player.Vehicle()->zorv_Rigidbody->mass, 130'000);
+  EXPECT_EQ(player.Vehicle()->_vehicleTorque.engineTorque, 0.5f);
+}
+
+TEST_F(Boards, TheLoadedHaulerKeepsItsLaneAcrossTheMap) {
+  Start("drive-4");
+  const RouteRow& route = board->table.routes[12];
+  Accept(route);
+  EXPECT_EQ(player.Vehicle()->_vehicleSettings.vehicleMass, 400'000);
+  EXPECT_LT(player.Drive(route.destination).strayed, 4);
+  EXPECT_TRUE(player.Sees(route.payButton));
+}
+
+TEST_F(Boards, ClosingABoardPutsEverythingBack) {
+  Start("drive-1");
+  GoTo("EmpBrLogis");
+  player.Tap("ActBRLogistica");
+  EXPECT_EQ(LayoutFaults(player.engine), "");
+  EXPECT_EQ(player.Vehicle()->_sounds.volumeOfTheEngineSound, 0);
+  EXPECT_FALSE(player.Find("DestVbkMax").Active());
+
+  player.Tap("ViagemBrLogis/Panel/TitleBar/Fechar");
+  player.Frame();
+  EXPECT_TRUE(player.Sees("ActBRLogistica"));
+  EXPECT_EQ(player.Vehicle()->_sounds.volumeOfTheEngineSound, 1);
+  EXPECT_TRUE(player.Find("DestVbkMax").Active());
+}
+
+TEST_F(Boards, ADeliveryAddsToTheStoredCountAndEndsTheNewcomersHint) {
+  Start("drive-1");
+  player.Tap("FreteAtual");
+  EXPECT_FALSE(player.engine.scene.Find<GPS>()->rota.empty());
+
+  const RouteRow& route = board->table.routes.front();
+  Accept(route);
+  EXPECT_EQ(player.Widgets()["FreteDestino"], "Mercado da Tia");
+  player.engine.prefs.SetInt("Entregas", 40);
+  GoTo(route.destination);
+  player.Tap(route.payButton);
+  player.Wait(board->TempoTransferencia + 0.1f);
+  EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), 41);
+  EXPECT_FALSE(player.Sees("FreteAtual"));
+  EXPECT_FALSE(player.Sees(route.popup));
+}
+
+}  // namespace
+}  // namespace boleia
