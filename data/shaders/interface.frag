@@ -11,7 +11,8 @@ void main() {
   result = vColor * texture(source, vUv).r;
 #elif defined(PICTURE)
   vec4 texel = texture(source, vUv);
-  result = vColor * vec4(texel.rgb * texel.a, texel.a);
+  // The max keeps this off the software rasteriser's 8-bit path, which loses the opacity.
+  result = vColor * vec4(texel.rgb, 1.0) * max(texel.a, 0.0);
 #else
   result = vColor;
 #endif
