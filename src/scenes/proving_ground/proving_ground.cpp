@@ -2,10 +2,12 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/proving_ground/grounds.h"
+#include "scenes/settings/settings.h"
 
 namespace boleia {
 
 void BuildProvingGround(Scene& scene) {
+  RestoreSettings(scene);
   proving_ground::AddLand(scene);
   proving_ground::AddTracks(scene);
   proving_ground::AddPlants(scene);

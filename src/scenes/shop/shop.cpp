@@ -9,6 +9,7 @@
 #include "menus/menu.h"
 #include "menus/shop.h"
 #include "scenes/economy/economy.h"
+#include "scenes/settings/settings.h"
 #include "scenes/shop/showroom.h"
 #include "scenes/ui/forms.h"
 #include "scenes/vehicles/fleet.h"
@@ -170,6 +171,7 @@ class ShopBuilder {
 }  // namespace
 
 void BuildShop(Scene& scene) {
+  RestoreSettings(scene);
   AddShowroom(scene);
   ShopBuilder(scene).Build();
 }
