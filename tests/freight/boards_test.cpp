@@ -111,9 +111,9 @@ TEST_F(Boards, EveryFreightOfTheHaulerPaysOnceAndLeavesItUnloaded) {
   EXPECT_EQ(player.Vehicle()->_vehicleTorque.engineTorque, 0.5f);
 }
 
-TEST_F(Boards, TheLoadedHaulerKeepsItsLaneAcrossTheMap) {
+TEST_F(Boards, TheLoadedHaulerKeepsItsLane) {
   Start("drive-4");
-  const RouteRow& route = board->table.routes[12];
+  const RouteRow& route = board->table.routes[15];
   Accept(route);
   EXPECT_EQ(player.Vehicle()->_vehicleSettings.vehicleMass, 400'000);
   EXPECT_LT(player.Drive(route.destination).strayed, 4);

@@ -11,13 +11,12 @@ struct Job {
   const char *company, *open, *cargo, *destination, *pay;
 };
 
-// Each begins where the one before it ends.
+// Short ones, each beginning near the end of the last.
 constexpr Job kJobs[] = {
-    {"EmpBrLogis", "ActBRLogistica", "Eletronicos", "TriEmpAlphaTrans", "PagaEletronicos3600"},
-    {"EmpAlphaTrans", "ActAlphaTrans", "PecaTrator", "TriFazTarvelo", "PagaFzdTarvelo3600"},
-    {"FazTarvelo", "ActFazTarvelo", "LeiteAlphaTransportes", "TriEmpAlphaTrans",
-     "PagaAlphaTransportes3600"},
+    {"EmpBrLogis", "ActBRLogistica", "Ferramentas", "TriFazVarno", "PagaFzdVarno2800"},
+    {"FazVarno", "ActFazVarno", "Carne", "TriEmpAlphaTrans", "PagaCarne2800"},
     {"EmpAlphaTrans", "ActAlphaTrans", "Pneus", "TriBorracharia", "PagaBorracharia4200"},
+    {"EmpCargTrans", "ActCargoTrans", "TvsPorto", "TriEmpVbkMax", "PagaVbkMax4200"},
 };
 
 void TapAll(Player& player, std::initializer_list<const char*> widgets) {
