@@ -111,13 +111,17 @@ TEST_F(Boards, EveryFreightOfTheHaulerPaysOnceAndLeavesItUnloaded) {
   EXPECT_EQ(player.Vehicle()->_vehicleTorque.engineTorque, 0.5f);
 }
 
-TEST_F(Boards, TheLoadedHaulerKeepsItsLane) {
+TEST_F(Boards, TheLoadedHaulerKeepsItsLaneAndOutOfTheWorkshops) {
   Start("drive-4");
   const RouteRow& route = board->table.routes[15];
+  Object& icon = player.engine.scene.Add("Icon");
+  board->workshopIcons.push_back(icon);
   Accept(route);
+  EXPECT_FALSE(icon.Active());
   EXPECT_EQ(player.Vehicle()->_vehicleSettings.vehicleMass, 400'000);
   EXPECT_LT(player.Drive(route.destination).strayed, 4);
-  EXPECT_TRUE(player.Sees(route.payButton));
+  player.Tap(route.payButton);
+  EXPECT_TRUE(icon.Active());
 }
 
 TEST_F(Boards, ClosingABoardPutsEverythingBack) {
