@@ -57,6 +57,16 @@ void NewBehaviourScript::OnTriggerExit(Collider& other) {
 
 void NewBehaviourScript::OnFrame() {
   if (engine().input.KeyPressed(Key::Z)) Desacoplar();
+  BorrowDoorKey();
+}
+
+// T is also the door's key, and the driver must not climb out in place of hitching.
+void NewBehaviourScript::BorrowDoorKey() {
+  const auto* truck = object().Get<ZorvVehicleController>();
+  if (!truck || !truck->_sceneController) return;
+  const bool wanted = PodeEngatar && truck->DrivenByPlayer() && !truck->cameras.trailer;
+  if (std::exchange(hasDoorKey_, wanted) == wanted) return;
+  truck->_sceneController->controls[Command::enterEndExit].enable_Input_key = !wanted;
 }
 
 void NewBehaviourScript::GetTrailler(RigidBody* trailler) {

@@ -37,8 +37,10 @@ class NewBehaviourScript : public Component {
  private:
   ConfigurableJoint& Joint();
   void Meet(Object& trailer);
+  void BorrowDoorKey();
 
   Ref<ConfigurableJoint> joint_;
+  bool hasDoorKey_ = false;
   bool heldThisStep_ = false;  // several of the truck's colliders may touch the zone
 };
 

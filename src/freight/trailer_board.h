@@ -31,7 +31,8 @@ class FretesCarreta : public JobBoard {
   };
 
   struct Route {
-    std::string acceptHandler, deliverHandler;
+    std::string acceptHandler;
+    std::array<std::string, 2> deliverHandlers;  // by Pay
     Ref<Button> accept;
     Ref<Object> board, parked;
     std::vector<Ref<Object>> cargo, alsoUnloaded;

@@ -46,7 +46,7 @@ void AddGrainSides(Build& b) {
   band(kFloor + 0.78f, kFloor + 0.81f, b.Tint(0) * 0.55f);
   MeshBuilder& bars = b.body.trim;
   for (float z : b.Stations(static_cast<int>((kNose - b.tail) / 1.5f) + 1, 0.06f)) {
-    bars.Paint(b.design.gear.frame).Mirrored([&] {
+    bars.Paint(b.Tint(0) * 0.8f).Mirrored([&] {
       bars.Span({x - 0.03f, kFloor, z - 0.05f}, {kHalf + 0.015f, brim - 0.08f, z + 0.05f});
     });
     bars.Paint(palette::kSteel)

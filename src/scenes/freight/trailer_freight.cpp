@@ -220,10 +220,15 @@ class TrailerBoardBuilder {
     accept.onClick.Add(Calls(*placement_, &Adapt_Truck::Spawn, from.spawn));
     accept.onClick.Add(
         Calls(*hitch_, &PosCarreta::BeginHitching, Lookup(hitched_, row["trailer"])));
-    const std::vector<Data> handlers = Pair(row["handlers"]);
-    board_.routes.push_back({handlers[0].As<std::string>(), handlers[1].As<std::string>(), accept,
-                             from.place.board.root, ParkedTrailer(row, from.trailerSpot),
-                             CargoOf(row, "cargo"), CargoOf(row, "alsoUnloaded"), to.index,
+    const std::vector<Data> handlers = Pair(row["deliverHandlers"]);
+    board_.routes.push_back({row.Get<std::string>("acceptHandler"),
+                             {handlers[0].As<std::string>(), handlers[1].As<std::string>()},
+                             accept,
+                             from.place.board.root,
+                             ParkedTrailer(row, from.trailerSpot),
+                             CargoOf(row, "cargo"),
+                             CargoOf(row, "alsoUnloaded"),
+                             to.index,
                              Lookup(to.pairs, row["pay"])});
   }
 

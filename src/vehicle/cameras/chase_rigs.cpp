@@ -1,4 +1,5 @@
 // The cameras that keep their distance: by following, by orbiting, or by each in turn.
+#include "engine/render/camera.h"
 #include "vehicle/cameras/camera_rig.h"
 #include "vehicle/controls/scene_controller.h"
 #include "vehicle/vehicle_controller.h"
@@ -6,7 +7,8 @@
 namespace boleia {
 namespace {
 
-constexpr Vec3 kPerTrailerMetre{0, 0.2f, -1.25f};  // how the anchor draws back
+constexpr Vec3 kPerTrailerMetre{0, 0.42f, -1.2f};  // how the anchor draws back
+constexpr float kAimBack = 0.47f;                  // and how far back along the trailer it looks
 constexpr float kSteepest = 85;                    // degrees
 constexpr float kOrbitRate = 5;                    // per second
 constexpr float kOrbitPatience = 3;                // s without input before following again
@@ -36,8 +38,17 @@ class ChaseRig : public CameraRig {
     PlaceAboveGround(SmoothDamp(View().Position(), FollowGoal(frame.target), refVelocitySmoothDamp,
                                 Ratio(frame.timeScale, speed), frame.delta));
     const float turn = Settings().followPlayerCamera.customLookAt ? frame.Ease(10) : 1;
-    View().SetRotation(
-        Slerp(View().Rotation(), LookRotation(frame.target - View().Position()), turn));
+    const Vec3 ahead = Normalized(ProjectOnPlane(frame.target - View().Position(), kUp));
+    const Vec3 aim = frame.target - ahead * (kAimBack * frame.trailerLength);
+    View().SetRotation(Slerp(View().Rotation(), LookRotation(aim - View().Position()), turn));
+    SeeThroughTreetops(frame);
+  }
+
+  // So far behind a rig, the camera swings out over the roadside and into its trees.
+  void SeeThroughTreetops(const CameraFrame& frame) const {
+    const Vec3 back = View().Position() - frame.target;
+    const float clear = frame.trailerLength > 0 ? std::min(Length(back) / 3, back.y * 1.2f) : 0;
+    Entry()._camera->nearClip = std::max(Settings().near, clear);
   }
 
   // A camera that is below the target has a pitch just under 360, which is not a steep one.
@@ -56,6 +67,7 @@ class ChaseRig : public CameraRig {
   }
 
   void Orbit(const CameraFrame& frame, float speed) {
+    Entry()._camera->nearClip = Settings().near;
     const OrbitalCameraSettingsClass& orbit = Settings().orbitalCamera;
     const bool inverted = orbit.invertRotationJoystick && vehicle_._sceneController->UsesTouch();
     const Vec2 look = frame.look * (inverted ? -orbit.sensibility : orbit.sensibility);
