@@ -149,6 +149,7 @@ TEST_F(Boards, ADeliveryAddsToTheStoredCountAndEndsTheNewcomersHint) {
   EXPECT_EQ(player.Widgets()["FreteDestino"], "Mercado da Tia");
   player.engine.prefs.SetInt("Entregas", 40);
   GoTo(route.destination);
+  EXPECT_EQ(LayoutFaults(player.engine), "");
   player.Tap(route.payButton);
   player.Wait(board->TempoTransferencia + 0.1f);
   EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), 41);

@@ -34,7 +34,7 @@ Object& AddCard(Object& parent, float height, Color accent) {
 JobLine& AddJobLine(Object& canvas, JobBoard& board, GPS& gps) {
   auto& line = canvas.Add<JobLine>();
   Object& panel = AddGroup(canvas, "FreteAtual", At(Corner::Top, {0, kTop}, {kWidth, 58}));
-  AddFace(panel, ButtonStyle::Glass, 29).outlineColor = Theme::kEdge;
+  AddFace(panel, ButtonStyle::Glass, 29).color = Theme::kPanel.WithAlpha(0.88f);
   panel.Add<Button>().onClick.Add(Calls(line, &JobLine::ShowRoute));
   Image& disc = AddDisc(panel, "Disc", At(Corner::Left, {7, 0}, Vec2(44)), Theme::kAmber);
   line.board = board;
