@@ -116,6 +116,13 @@ TEST_F(TrailerBoard, ATrailerNeverTakenIsClearedAndDoubledPayShowsOneAdvert) {
   ExpectIdle(route);
 }
 
+TEST_F(TrailerBoard, BackingHardIntoTheTrailerStopsThereUnharmed) {
+  Accept(board.routes.front());
+  player.HoldKey(Key::S, 6);
+  EXPECT_TRUE(player.Sees("CorrigePos"));
+  EXPECT_EQ(truck.LifeShare(), 1);
+}
+
 TEST_F(TrailerBoard, ALoadedRigIsDrivenToItsDestination) {
   const Route& route = board.routes[9];
   Accept(route);

@@ -196,6 +196,7 @@ class TrailerBoardBuilder {
     const auto kind = data_["trailers"].Get<std::string>(route.Get<std::string>("trailer"));
     Object& root = Dress(AddParkedTrailer(scene_, kind, name, spot), kind);
     root.SetActive(false);
+    root.Visit([](Object& part) { part.tag = kHarmlessTag; });
     Object& zone = root.AddChild("Engate", {0, 0, -1.2f});
     zone.Add<BoxCollider>(Vec3(3.5f, 2.4f, 2)).SetTrigger(true);
     zone.Add<OffCanvas>().Canvas1 = hitch_->BotaoDesativa;

@@ -2,10 +2,12 @@
 #include "art/kit/palette.h"
 #include "cab/hitch.h"
 #include "engine/render/mesh_renderer.h"
+#include "road/prompt_zone.h"
 #include "scenes/controls/controls.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/proving_ground/layout.h"
 #include "scenes/trailers/trailers.h"
+#include "scenes/ui/kit.h"
 #include "scenes/vehicles/extras.h"
 #include "vehicle/ai/follow_target.h"
 #include "vehicle/vehicle_controller.h"
@@ -45,7 +47,14 @@ Vehicle AddTractor(Scene& scene) {
   const Pose pose{{-9, 0, -22}, Euler(0, 25, 0)};
   const Vehicle tractor = AddVehicle(scene, "tractor", "Tractor", pose);
   tractor.root->Add<NewBehaviourScript>();
-  AddSelfDrivenTrailer(scene, "bulk", "Carreta", SpotBehind(tractor, pose, kTrailerGap));
+  const Trailer trailer =
+      AddSelfDrivenTrailer(scene, "bulk", "Carreta", SpotBehind(tractor, pose, kTrailerGap));
+  Object& keys = AddPanel(AddCanvas(scene, "CanvasEngate"), "TeclasDoEngate",
+                          At(Corner::Top, {0, 20}, {250, 88}), PanelStyle::Glass);
+  AddKeyHint(keys, "Engatar", "T", "Segure para engatar", At(Corner::TopLeft, {14, 10}, {226, 30}));
+  AddKeyHint(keys, "Desengatar", "Z", "Desengatar", At(Corner::TopLeft, {14, 48}, {226, 30}));
+  keys.SetActive(false);
+  trailer.root->Add<OffCanvas>().Canvas1 = keys;
   return tractor;
 }
 

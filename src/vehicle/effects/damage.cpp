@@ -46,6 +46,7 @@ void Damage::SetUp() {
 
 bool Damage::IsCrash(const Collision& collision) const {
   return !collision.contacts.empty() && Length(collision.relativeVelocity) > kHarmlessSpeed &&
+         collision.collider.object().tag != kHarmlessTag &&
          &collision.contacts.front().thisCollider->object() != Root().Parent();
 }
 

@@ -7,6 +7,9 @@
 
 namespace boleia {
 
+// The tag of colliders that a vehicle is meant to bump into.
+inline constexpr const char* kHarmlessTag = "Harmless";
+
 class MeshRenderer;
 
 struct DeformMeshClass {
