@@ -1,7 +1,6 @@
 #include "scenes/drive/drive.h"
 
 #include "engine/engine.h"
-#include "engine/render/light.h"
 #include "map/map.h"
 #include "scenes/controls/controls.h"
 #include "scenes/economy/economy.h"
@@ -13,6 +12,7 @@
 #include "scenes/ui/kit.h"
 #include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
+#include "scenes/weather/weather.h"
 #include "scenes/world/world.h"
 
 namespace boleia {
@@ -20,10 +20,10 @@ namespace {
 
 void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   const Map& map = scene.engine().Shared<Map>();
-  AddSun(scene);
   BuildWorld(scene);
   AddScenery(scene, map);
   const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
+  AddWeather(scene, truck);
   AddDrivingControls(scene, truck.root->name);
   AddMoney(AddCanvas(scene, "CanvasDinheiro"));
   AddAdverts(scene, WithBanner::Yes);
