@@ -22,6 +22,9 @@ class GPS : public Component {
   Ref<Object> playerIcone;  // its arrow on the map
   std::vector<Point> points;
   float distanciadestino = 20;  // m: arrival; read at the first frame
+  // m. The search reckons that the rest of the way is made of links this long. Left at infinity it
+  // reckons with one long link, whose square dwarfs all else, and takes any road that points there.
+  float usualLink = kInfinity;
 
   Ref<Object> origemT, destinoT;
   std::vector<Ponto> pontos;
@@ -54,6 +57,7 @@ class GPS : public Component {
   void OnFrame() override;
 
  private:
+  int Estimate(const Ponto& node, const Ponto& destino) const;
   void Expand(Ponto& node, const Ponto& destino);
   void FollowRoute();
   void DrawRoute();

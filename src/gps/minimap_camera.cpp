@@ -4,9 +4,13 @@
 
 namespace boleia {
 
+Pose MinimapCamera::Over(Vec3 point, float heading) {
+  const Quat rotation = Euler(kPitch, heading, 0);
+  return {point - rotation * kForward * kDistance, rotation};
+}
+
 void MinimapCamera::OnAfterFrame() {
-  const Quat rotation = Euler(kPitch, YawOf(arrow->Forward()), 0);
-  object().SetPose({arrow->Position() + rotation * Vec3(0, lead, -kDistance), rotation});
+  object().SetPose(Over(arrow->Position(), YawOf(arrow->Forward())) * Pose{kUp * lead});
 }
 
 }  // namespace boleia

@@ -1,6 +1,7 @@
 // Keeps the minimap's camera over the truck's arrow, with the way ahead upwards.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace boleia {
@@ -14,6 +15,9 @@ class MinimapCamera : public Component {
 
   Ref<Object> arrow;
   float lead = 0;  // m from the arrow to the middle of the view
+
+  // The pose that has `point` in the middle of the view and `heading` upwards.
+  static Pose Over(Vec3 point, float heading);
 
   void OnAfterFrame() override;
 };

@@ -46,7 +46,7 @@ const GPS::Route* GPS::FindRoute(Ponto* inicio, Ponto* destino) {
     node.closed = false;
   }
   inicio->gCost = 0;
-  inicio->hCost = CalcularDistancia(*inicio, *destino);
+  inicio->hCost = Estimate(*inicio, *destino);
 
   while (!listaAberta.empty()) {
     Ponto* best = MenorFCost(listaAberta);
@@ -58,6 +58,11 @@ const GPS::Route* GPS::FindRoute(Ponto* inicio, Ponto* destino) {
     Expand(*best, *destino);
   }
   return nullptr;
+}
+
+int GPS::Estimate(const Ponto& node, const Ponto& destino) const {
+  const double links = std::max(Distance(node.posicao, destino.posicao) / usualLink, 1.0f);
+  return static_cast<int>(CalcularDistancia(node, destino) / links);
 }
 
 void GPS::Expand(Ponto& node, const Ponto& destino) {
@@ -72,7 +77,7 @@ void GPS::Expand(Ponto& node, const Ponto& destino) {
     if (open && cost >= next->gCost) continue;
     next->origem = &node;
     next->gCost = cost;
-    next->hCost = CalcularDistancia(*next, destino);
+    next->hCost = Estimate(*next, destino);
     if (!open) listaAberta.push_back(next);
   }
 }

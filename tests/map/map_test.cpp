@@ -3,12 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <queue>
 #include <sstream>
 
 #include "engine/core/data.h"
 #include "engine/engine.h"
-#include "map/guidance.h"
 
 namespace boleia {
 namespace {
@@ -118,44 +116,6 @@ TEST_F(MapTest, YardsAreLevelAndHoldARigAtAnyHeading) {
   const auto& [west, east] = map.ferryBerths;
   const Vec3 across = west.Inverted() * east.position;
   EXPECT_NEAR(Length(across), across.z, 0.01f) << "the docks face each other, on one level";
-}
-
-// The metres of the routes from one node that have the least sum of lengths to this power.
-std::vector<float> RouteLengths(const std::vector<GuidanceNode>& nodes, int from, float power) {
-  std::vector<float> cost(nodes.size(), kInfinity), metres(nodes.size());
-  std::priority_queue<std::pair<float, int>> open;
-  open.emplace(cost[from] = 0, from);
-  while (!open.empty()) {
-    const int at = open.top().second;
-    open.pop();
-    for (int next : nodes[at].neighbours) {
-      const float length = Distance(nodes[at].position, nodes[next].position);
-      const float through = cost[at] + std::pow(length, power);
-      if (through >= cost[next]) continue;
-      cost[next] = through;
-      metres[next] = metres[at] + length;
-      open.emplace(-through, next);
-    }
-  }
-  return metres;
-}
-
-TEST_F(MapTest, GuidanceBySquaredLengthsIsNearlyShortest) {
-  const std::vector<GuidanceNode> nodes = GuidanceGraph(map);
-  std::vector<int> yards;
-  for (const Site& site : map.sites) {
-    const auto node = std::ranges::find(nodes, site.yard.pose.position, &GuidanceNode::position);
-    ASSERT_NE(node, nodes.end());
-    yards.push_back(node - nodes.begin());
-  }
-  for (int from : yards) {
-    const auto shortest = RouteLengths(nodes, from, 1), guided = RouteLengths(nodes, from, 2);
-    for (int to : yards) {
-      if (to != from) {
-        ASSERT_LT(guided[to], 1.1f * shortest[to]);
-      }
-    }
-  }
 }
 
 TEST(MapData, MistakesAreRefusedWithFileAndLine) {

@@ -28,28 +28,29 @@ Object& AddArrow(Scene& scene) {
   return icon;
 }
 
-Camera& AddCamera(Object& arrow, const Data& look) {
-  Camera& camera = arrow.scene().Add("cameraMinimapa").Add<Camera>();
+}  // namespace
+
+Camera& AddChartCamera(Scene& scene, std::string name, int pixels, const Data& look) {
+  Camera& camera = scene.Add(std::move(name)).Add<Camera>();
   camera.orthographic = true;
-  camera.orthographicSize = look["across"].Within(50, 4000) / 2;
   camera.nearClip = MinimapCamera::kDistance - kDepthOfView;
   camera.farClip = MinimapCamera::kDistance + kDepthOfView;
   camera.layers = LayerBit(kMinimapLayer);
   camera.clear = Camera::Clear::Color;
   camera.background = look.Get<Color>("land");
-  camera.target = std::make_shared<RenderTexture>(Size(kPixels));
+  camera.target = std::make_shared<RenderTexture>(Size(pixels));
   camera.frameInterval = static_cast<int>(look["frameInterval"].Within(1, 60));
-  MinimapCamera& follower = camera.object().Add<MinimapCamera>();
-  follower.arrow = arrow;
-  follower.lead = look.Get<float>("lead");
   return camera;
 }
 
-}  // namespace
-
 Button& AddMinimap(Object& canvas, GPS& gps, const Data& look) {
   gps.playerIcone = AddArrow(canvas.scene());
-  Camera& camera = AddCamera(*gps.playerIcone, look);
+  Camera& camera = AddChartCamera(canvas.scene(), "cameraMinimapa", kPixels, look);
+  camera.orthographicSize = look["across"].Within(50, 4000) / 2;
+  camera.Render();  // so that it is not left black if the large map opens first
+  MinimapCamera& follower = camera.object().Add<MinimapCamera>();
+  follower.arrow = gps.playerIcone;
+  follower.lead = look.Get<float>("lead");
   gps.object().Require<BillBoardIcones>().cameraMinimapa = camera.object();
 
   Image& picture = AddImage(canvas, "MiniMapa",

@@ -36,7 +36,8 @@ GPS& AddGuidance(Scene& scene, const Map& map, Object& truck, const Data& settin
   gps.playerReal = truck;
   gps.distanciadestino = settings["distanciadestino"].Within(1, 200);
   root.Add<BillBoardIcones>();
-  BakeGraph(gps, GuidanceGraph(map, settings["nodeSpacing"].Within(5, 200)));
+  gps.usualLink = settings["nodeSpacing"].Within(5, 200);
+  BakeGraph(gps, GuidanceGraph(map, gps.usualLink));
   return gps;
 }
 
@@ -52,7 +53,7 @@ GPS& AddNavigation(Scene& scene, const Vehicle& truck) {
   Button& minimap = AddMinimap(hud, gps, settings["minimap"]);
   Object& menu =
       AddGpsMenu(AddCanvas(scene, "CanvasGPS", kOverTheHud), gps, map, settings["menuNames"]);
-  minimap.onClick.Add(Shows(menu));
+  AddLargeMap(menu, minimap, gps, map, settings["minimap"]);
   AddRoundButton(hud, "AbrirGPS", "navigation",
                  At(Corner::TopLeft, {Theme::kMargin, 288}, Vec2(Theme::kTouch)))
       .onClick.Add(Shows(menu));

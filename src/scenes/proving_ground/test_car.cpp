@@ -1,7 +1,9 @@
-// The keyboard car, and the button that swaps the player into it and back.
+// The keyboard car and the drone, and the buttons that swap the player into them and back.
 #include "cab/keyboard_car.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "gps/free_flight.h"
+#include "road/spawners.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/ui/kit.h"
 #include "scenes/vehicles/keyboard_car.h"
@@ -18,6 +20,20 @@ void StandAside(ZorvSceneController& controls) {
   controls.object().SetActive(false);
 }
 
+// It comes back over the middle of the ground when it strays.
+Object& AddDrone(Scene& scene) {
+  Object& drone = scene.Add("Drone", {0, 12, -60});
+  drone.SetActive(false);
+  drone.Add<Camera>();
+  drone.Add<AudioListener>();
+  SmoothMouseLook& look = drone.Add<SmoothMouseLook>();
+  look.sensitivityX = look.sensitivityY = 3;
+  FloatingOrigin& leash = drone.Add<FloatingOrigin>();
+  leash.objects = {drone};
+  leash.threshold = 500;
+  return drone;
+}
+
 }  // namespace
 
 void AddTestCar(Scene& scene) {
@@ -28,17 +44,30 @@ void AddTestCar(Scene& scene) {
   eye.SetActive(false);
 
   Object& canvas = AddCanvas(scene, "TestCar");
-  const Anchoring at = At(Corner::TopLeft, {20, 20}, {220, Theme::kTouch});
-  Button& take = AddButton(canvas, "CarroDeTeste", "Carro de teste", at, ButtonStyle::Glass, "car");
-  Button& leave =
-      AddButton(canvas, "SairDoCarro", "Sair do carro", at, ButtonStyle::Glass, "truck");
+  Object& offers = AddGroup(canvas, "Offers");
+  const auto row = [](int n) {
+    return At(Corner::TopLeft, {20, 20 + 72 * n}, {220, Theme::kTouch});
+  };
+  Button& take =
+      AddButton(offers, "CarroDeTeste", "Carro de teste", row(0), ButtonStyle::Glass, "car");
+  Button& fly = AddButton(offers, "Sobrevoar", "Sobrevoar", row(2), ButtonStyle::Glass, "airplane");
+  Button& leave = AddButton(canvas, "SairDoCarro", "Voltar", row(0), ButtonStyle::Glass, "truck");
   leave.object().SetActive(false);
   leave.onClick.Add([&scene] { scene.Load(scene.Name()); });
-  take.onClick.Add([controls = Ref(scene.Find<ZorvSceneController>())] { StandAside(*controls); });
+  for (Button* offer : {&take, &fly}) {
+    offer->onClick.Add(
+        [controls = Ref(scene.Find<ZorvSceneController>())] { StandAside(*controls); });
+    offer->onClick.Add(Hides(offers));
+    offer->onClick.Add(Shows(leave.object()));
+  }
   take.onClick.Add(Calls(*car.driver, &CarPhysic::SetEnabled, true));
   take.onClick.Add(Shows(eye));
-  take.onClick.Add(Hides(take.object()));
-  take.onClick.Add(Shows(leave.object()));
+  fly.onClick.Add(Shows(AddDrone(scene)));
+
+  Button& call =
+      AddButton(offers, "Instanciar", "Chamar picape", row(3), ButtonStyle::Glass, "plus");
+  call.onClick.Add(Calls(*scene.Find<Spawn>(), &Spawn::Instanciar));
+  call.onClick.Add(Hides(call.object()));
 }
 
 }  // namespace boleia::proving_ground

@@ -3,6 +3,7 @@
 #include "cab/hitch.h"
 #include "engine/render/mesh_renderer.h"
 #include "road/prompt_zone.h"
+#include "road/spawners.h"
 #include "scenes/controls/controls.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/proving_ground/layout.h"
@@ -58,6 +59,30 @@ Vehicle AddTractor(Scene& scene) {
   return tractor;
 }
 
+// There is no fuel station here, and the driving scenes' saved fuel must be left alone.
+void GiveFreeFuel(ZorvVehicleController& vehicle) {
+  vehicle.NomeParaSalvar += "_Pista";
+  vehicle._fuel.infinityFuel = true;
+}
+
+Template VehicleTemplate(const char* kind, const char* name) {
+  return [kind, name](Scene& scene) -> Object& {
+    const Vehicle vehicle = AddVehicle(scene, kind, name);
+    GiveFreeFuel(*vehicle.controller);
+    return *vehicle.root;
+  };
+}
+
+// A van that is there from the first frame, and a pickup that comes when it is called.
+void AddSpawners(Scene& scene) {
+  Object& marker = scene.Add(Spawn::kMarker, {14, 0, -22}, Euler(0, -20, 0));
+  marker.Add<Spawn>().Caminhao = VehicleTemplate("pickup", "Pickup");
+  Instanciador& maker = scene.Add("Instanciador").Add<Instanciador>();
+  maker.Caminhao = VehicleTemplate("van", "Van");
+  maker.PosicaoParaInstanciar = {20, 0, -20};
+  maker.RotacaoEmY = -20;
+}
+
 }  // namespace
 
 void AddVehicles(Scene& scene) {
@@ -66,13 +91,11 @@ void AddVehicles(Scene& scene) {
   AddLiveMirrors(rigid);
   AddSpringMeshes(AddTractor(scene));
   AddVehicle(scene, "car", "Car", {{8, 0, -24}, Euler(0, -20, 0)});
+  AddSpawners(scene);
   AddLapper(scene);
   AddVehicleSwitcher(AddDrivingControls(scene, "Rigid"));
-  // There is no fuel station here, and the driving scenes' saved fuel must be left alone.
-  for (ZorvVehicleController* vehicle : scene.FindAll<ZorvVehicleController>()) {
-    vehicle->NomeParaSalvar += "_Pista";
-    vehicle->_fuel.infinityFuel = true;
-  }
+  for (ZorvVehicleController* vehicle : scene.FindAll<ZorvVehicleController>())
+    GiveFreeFuel(*vehicle);
 }
 
 }  // namespace boleia::proving_ground

@@ -5,7 +5,7 @@
 
 namespace boleia {
 
-enum class MapOrder { Ground, Road, Route, Landmark, Icon, Truck };
+enum class MapOrder { Ground, Road, Route, Landmark, Name, Icon, Truck };
 
 // The next `order` up is left free, for a badge's symbol.
 inline Material MapMaterial(MapOrder order, Color color = kWhite) {

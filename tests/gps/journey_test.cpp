@@ -1,0 +1,128 @@
+// Finding the way in the real world: starting places, the menu, the maps and the autopilot.
+#include <gmock/gmock.h>
+
+#include <queue>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "gps/gps.h"
+#include "map/map.h"
+#include "play/player.h"
+#include "road/spawners.h"
+#include "support/layout_check.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+class Journey : public testing::Test {
+ protected:
+  Player player{"drive-1"};
+  const Map& map = player.engine.Shared<Map>();
+  GPS& gps = player.Get<GPS>("GPS");
+  Object& truck = player.Find("Truck");
+
+  std::vector<float> ShortestFrom(const Ponto* start) const {
+    std::vector<float> metres(gps.pontos.size(), kInfinity);
+    std::priority_queue<std::pair<float, const Ponto*>> open;
+    for (open.emplace(0, start); !open.empty();) {
+      const auto [negated, node] = open.top();
+      open.pop();
+      float& known = metres[node - gps.pontos.data()];
+      if (known < kInfinity) continue;
+      known = -negated;
+      for (const Ponto* next : node->Destinos) {
+        open.emplace(negated - Distance(node->posicao, next->posicao), next);
+      }
+    }
+    return metres;
+  }
+};
+
+TEST_F(Journey, EveryStartingPlaceIsInALaneAndFacesAlongIt) {
+  EXPECT_EQ(LayoutFaults(player.engine), "");
+  const SpawnInicial& spawn = *player.engine.scene.Find<SpawnInicial>();
+  for (const Object* card : player.Find("Lugares").Children()) {
+    SCOPED_TRACE(card->name);
+    spawn.TelaSpawn->SetActive(true);
+    spawn.Roda->texture = nullptr;
+    player.Tap("Lugares/" + card->name);
+    player.Wait(1);
+    EXPECT_FALSE(spawn.TelaSpawn->Active());
+    const Pose lane = map.lanes.PoseAt(map.lanes.Nearest(truck.WorldPose()));
+    EXPECT_LT(Distance(lane.position, truck.Position()), 0.5f);
+    EXPECT_LT(Angle(lane.rotation * kForward, truck.Forward()), 5);
+    EXPECT_EQ(spawn.Roda->texture != nullptr,
+              card->name == "Itororo" || card->name == "FazendaeMadeireira");
+  }
+}
+
+TEST_F(Journey, RoutesBetweenAllSitesAreNearlyTheShortest) {
+  float worst = 0;
+  for (const Site& from : map.sites) {
+    Ponto* start = gps.FindNearestPoint(from.stop.position);
+    const std::vector<float> shortest = ShortestFrom(start);
+    for (const Site& to : map.sites) {
+      Ponto* end = gps.FindNearestPoint(to.stop.position);
+      ASSERT_TRUE(gps.FindRoute(start, end)) << from.id << " to " << to.id;
+      float length = 0;
+      for (size_t i = 1; i < gps.rota.size(); ++i) {
+        length += Distance(gps.rota[i - 1]->posicao, gps.rota[i]->posicao);
+      }
+      worst = std::max(worst, Ratio(length, shortest[end - gps.pontos.data()]));
+    }
+  }
+  EXPECT_LT(worst, 1.3f);
+}
+
+TEST_F(Journey, TheMenusRouteGrowsAfterAWrongTurnAndEndsOnArrival) {
+  player.Tap("Lugares/Marimba");
+  player.Tap("AbrirGPS");
+  EXPECT_EQ(LayoutFaults(player.engine), "");
+  player.Tap("GPSMenuOficina");
+  const int atFirst = player.RouteNodes();
+  ASSERT_GT(atFirst, 10);
+
+  player.Drive("SiteBorracharia");
+  EXPECT_GT(player.RouteNodes(), atFirst);
+  EXPECT_LT(Distance(gps.rota[0]->posicao, truck.Position()), 60);
+  player.Drive("StartGaragem");
+  EXPECT_LT(player.RouteNodes(), atFirst);
+  EXPECT_LT(player.Drive("SiteOficina1").strayed, 2);
+  EXPECT_EQ(player.RouteNodes(), 0);
+  EXPECT_EQ(player.Vehicle()->LifeShare(), 1);
+}
+
+TEST_F(Journey, TheLargeMapStaysOverTheWorldAndGivesTheMinimapBack) {
+  player.Tap("Lugares/Garagem");
+  player.Tap("MiniMapa");
+  EXPECT_EQ(LayoutFaults(player.engine), "");
+  const Object& viewer = player.Find("CamGPS");
+  for (int i = 0; i < 8; ++i) {
+    for (const char* button : {"Side/Baixo", "Setas/Direita", "Setas/GpsUp"}) player.Tap(button);
+  }
+  EXPECT_GT(viewer.Position().y, 0);
+  EXPECT_EQ(Flat(viewer.Position()), Vec2(Land::kLimit - viewer.Position().y));
+
+  player.Tap("EscolherDestino");
+  EXPECT_TRUE(player.Sees("GPSMenuDistribuidora"));
+  EXPECT_FALSE(player.Get<Camera>("LargeMapCamera").Enabled());
+  EXPECT_TRUE(player.Get<Camera>("cameraMinimapa").Enabled());
+  EXPECT_EQ(gps.playerIcone->LocalScale(), Vec3(1));
+}
+
+TEST_F(Journey, TheAutopilotLeavesACornerButSaysWhatWallsItIn) {
+  const Site& site = map.FindSite("Garagem");
+  player.Place(site.yard.pose * Pose{{21, 0, -21}, Euler(0, 135, 0)});
+  EXPECT_FALSE(player.Sees("Lugares/Marimba")) << "leaving closes the starting screen";
+  player.Drive("SiteLavaJato");
+
+  const Pose gate = map.FindSite("LavaJato").entrance;
+  player.engine.scene.Add("Wall", gate.position, gate.rotation).Add<BoxCollider>(Vec3(60, 6, 1));
+  EXPECT_THAT([&] { player.Drive("SiteGaragem"); },
+              testing::ThrowsMessage<PlayError>(testing::HasSubstr("'Wall' is in the way")));
+}
+
+}  // namespace
+}  // namespace boleia
