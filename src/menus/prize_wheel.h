@@ -1,6 +1,7 @@
 // The prize wheel: spun once, it slows, ticks, and pays the sector under its pointer.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -33,7 +34,7 @@ class Roleta : public Component {
   Ref<AudioSource> Ganhoumoney;
 
   // Whole degrees; sector 0 also takes what they leave over.
-  float angulomax() const { return static_cast<float>(360 / numeroItensRoleta); }
+  float angulomax() const { return std::floor(360.0f / numeroItensRoleta); }
   void GirarRoleta();
   void TocarSom();
   void GanharDinheiro();

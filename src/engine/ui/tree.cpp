@@ -1,7 +1,5 @@
 #include "engine/ui/tree.h"
 
-#include <ranges>
-
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
@@ -85,7 +83,9 @@ void UiTree::Visit(Object& object, const UiRect* rect, UiNode node) {
 }
 
 Object* UiTree::HitAt(Size screen, Vec2 pixel) {
-  for (const UiNode& node : Place(screen) | std::views::reverse) {
+  const std::vector<UiNode>& nodes = Place(screen);
+  for (auto topmost = nodes.rbegin(); topmost != nodes.rend(); ++topmost) {
+    const UiNode& node = *topmost;
     if (node.clip.Contains(pixel) && node.pose.ScreenBox().Contains(pixel) &&
         node.pose.local.Contains(node.pose.ToLocal(pixel)) && StopsPointers(node)) {
       // A panel inside a widget is part of it.

@@ -1,5 +1,5 @@
 // What is driven on: roads, junctions and yards, with their kerbs, pavements and verges.
-#include <ranges>
+#include <span>
 
 #include "art/kit/noise.h"
 #include "scenes/world/colors.h"
@@ -36,7 +36,7 @@ Sections EdgeOf(const Road& road, Sections sections, float side) {
 
 // Wheels carry earth out of a dirt road's mouth and on to the vertices from `first`.
 void Soil(MeshData& mesh, size_t first, Vec3 mouth) {
-  for (Vertex& vertex : mesh.vertices | std::views::drop(first)) {
+  for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) {
     vertex.color =
         Lerp(vertex.color.ToColor(), kDirt, SmoothStep(16, 6, Distance(vertex.position, mouth)));
   }
