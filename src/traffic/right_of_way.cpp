@@ -12,9 +12,13 @@ constexpr float kConvoyPatience = 2;   // times the usual
 constexpr float kFirmBraking = 4;      // m/s²
 constexpr float kTurningSpeed = 8.5f;  // m/s: a rig slower than this in a junction may be turning
 constexpr float kAtTheMouth = 6;       // m
-// Seconds for which traffic lets out a player who stands at a junction; after that they have
-// parked.
-constexpr float kPlayersTurn = 14;
+
+// Traffic lets out a player who stands at a junction. A queue may take up the first turn, so more
+// are given before they are taken to have parked.
+bool PlayersTurn(float stood) {
+  constexpr float kTurn = 14, kEvery = 24, kParked = 120;  // s
+  return stood < kParked && std::fmod(stood, kEvery) < kTurn;
+}
 
 float StoppingDistance(float speed, float braking) { return speed * speed / (2 * braking); }
 
@@ -118,7 +122,7 @@ bool Flow::YieldsToPlayer(const Driver& driver) const {
 
     const bool towards = Dot(heading, Normalized(middle - player.area.centre)) > 0.8f;
     if (player.Standing()) {
-      return distance < (towards ? kAtTheMouth : 0) && playerStood_ < kPlayersTurn;
+      return distance < (towards ? kAtTheMouth : 0) && PlayersTurn(playerStood_);
     }
     if (distance < 0) return across.givesWay || speed < kTurningSpeed;
     if (across.givesWay) return towards && distance < kAtTheMouth + speed * habits_.junctionGap;

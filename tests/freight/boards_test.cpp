@@ -139,6 +139,16 @@ TEST_F(Boards, ClosingABoardPutsEverythingBack) {
   EXPECT_TRUE(player.Find("DestVbkMax").Active());
 }
 
+TEST_F(Boards, TheTruckDoesNotDriveOnUnseenBehindABoard) {
+  Start("drive-1");
+  player.Place("EmpBrLogis", 40);
+  player.Wait(0.1f);
+  player.Tap("ActBRLogistica");
+  const Vec3 opened = player.Vehicle()->object().Position();
+  player.HoldKey(Key::W, 5);
+  EXPECT_LT(Distance(player.Vehicle()->object().Position(), opened), 1);
+}
+
 TEST_F(Boards, ADeliveryAddsToTheStoredCountAndEndsTheNewcomersHint) {
   Start("drive-1");
   player.Tap("FreteAtual");

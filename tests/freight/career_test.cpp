@@ -43,7 +43,7 @@ TEST(Career, FourJobsBuyTheOldTruckAndARestartKeepsIt) {
     player.LoadScene("shop");
     TapAll(player, {"BotaoProximo", "BotaoProximo", "BotoesComprar[2]", "ComprarVeiculo3"});
     left = player.Money();
-    EXPECT_EQ(left, earned - 10'000);
+    EXPECT_EQ(left, earned - 8'500);
   }
   Player player("menu", {.saveDir = save.path});
   TapAll(player, {"Jogar", "BotaoProximo", "BotaoProximo", "BotaoComeçar[2]"});

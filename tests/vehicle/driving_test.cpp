@@ -213,7 +213,7 @@ TEST_F(Driving, EachOfTheFleetStandsLevelStopsInTimeAndTakesAJunction) {
     };
     EXPECT_LT(SecondsHolding(Key::D, turned, 10), 10);
     EXPECT_LT(mostTilt, 8);
-    EXPECT_LT(Position().x - entry.x, 18);
+    EXPECT_LT(Position().x - entry.x, 16);
   }
 }
 

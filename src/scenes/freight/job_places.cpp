@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "freight/job_board.h"
 #include "freight/job_line.h"
+#include "freight/standstill.h"
 #include "map/map.h"
 #include "scenes/zones/zones.h"
 
@@ -57,6 +58,7 @@ CompanyPlace AddCompany(const JobScreen& screen, const Site& site, const Company
       AddPromptButton(prompt, names.openButton, "Ver fretes", "clipboard-text"),
       AddDialog(screen.boards, names.board, site.caption, {780, 0}, "truck-delivery"),
       AddMarker(screen, names.marker, site, kCompanyBadge)};
+  place.board.root.Add<Standstill>().truck = screen.board.CaminhaoFisica;
   screen.board.companyZones.push_back(place.zone);
   screen.board.companyMarkers.push_back(place.marker);
   screen.line.companies.push_back({"Pegue seu primeiro frete", site.caption, place.marker});
