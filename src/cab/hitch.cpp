@@ -101,6 +101,7 @@ void NewBehaviourScript::Desacoplar() {
 }
 
 void NewBehaviourScript::Acoplar() {
+  if (!Carreta) return;
   Meet(*Carreta);
   RaiseLegs(*Carreta, true);
   Joint();

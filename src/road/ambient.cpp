@@ -37,7 +37,7 @@ void Acidente::OnCreate() {
 void ChangeSkybox::TrocaSkybox() { engine().graphics.environment.sky = skybox; }
 
 void AtivaDesativaSombra::DesativaSombra() {
-  for (const Ref<Renderer>& tree : {Arvore, Arvore1, Arvore2, Arvore3}) tree->castShadows = true;
+  for (const Ref<Renderer>& tree : Arvore) tree->castShadows = true;
 }
 
 void MeshCombine::OnFirstFrame() {

@@ -1,6 +1,7 @@
 // Scenery that changes by itself: flowing and flickering surfaces, chance props, switches.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -78,7 +79,7 @@ class ChangeSkybox : public Component {
 
 class AtivaDesativaSombra : public Component {
  public:
-  Ref<Renderer> Arvore, Arvore1, Arvore2, Arvore3;
+  std::array<Ref<Renderer>, 4> Arvore;
 
   // Whatever its name says, this turns their shadows on.
   void DesativaSombra();

@@ -31,7 +31,7 @@ void Radar2::Multa() {
 Routine Radar2::Rad() { return ShowFor(Multaa, 8); }
 
 void DescontaColisão::OnTriggerEnter(Collider& other) {
-  if (Tagged(other, {"TrafficCar"})) CountOne(engine().prefs, "Colisoes");
+  if (!Wait && Tagged(other, {"TrafficCar"})) CountOne(engine().prefs, "Colisoes");
 }
 
 }  // namespace boleia

@@ -36,6 +36,8 @@ class Radar2 : public Component {
 // On a trigger round the vehicle. It only counts.
 class DescontaColisão : public Component {
  public:
+  bool Wait = false;  // holds the count
+
   void OnTriggerEnter(Collider& other) override;
 };
 

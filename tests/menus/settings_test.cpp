@@ -76,6 +76,9 @@ TEST(Settings, QuickOnesActButAreNotStored) {
   Choose(player, "Sombra", 1);
   Choose(player, "Som", 1);
   EXPECT_FALSE(player.Get<Renderer>("Arvore").castShadows);
+  player.Tap("AbaRapidos");
+  player.Tap("AtivaDesativaSombra");
+  EXPECT_TRUE(player.Get<Renderer>("Arvore").castShadows);
   EXPECT_EQ(engine.graphics.QualityLevel(), 1);
   EXPECT_EQ(player.Get<Light>("Sun").shadows, Shadows::None);
   EXPECT_EQ(engine.audio.listenerVolume, 0);

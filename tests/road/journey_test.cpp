@@ -13,6 +13,7 @@
 #include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
 #include "traffic/traffic_manager.h"
+#include "vehicle/controls/scene_controller.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -111,6 +112,21 @@ TEST(Road, FuelCosts25ALitreStopsAtTheBrimAndIsKept) {
   p.Wait(0.5f);
   p.Vehicle()->currentFuelLiters = p.Vehicle()->_fuel.capacityInLiters - 0.9f;
   EXPECT_EQ(p.Cost([&] { p.Hold("Abastecer", 2); }), 25);
+}
+
+TEST(Road, ThePumpIsOffWhileTheDriverIsAtTheKiosk) {
+  Journey p;
+  p.Place("Pump1");
+  p.Wait(1);
+  p.Press(Key::T);
+  Object& walker = *p.engine.scene.Find<ZorvSceneController>()->player;
+  const Vec3 door = walker.Position();
+  for (const bool atCounter : {true, false}) {
+    walker.SetPosition(atCounter ? p.Find("Balcao").Position() + kUp * 0.3f : door);
+    p.Wait(0.5f);
+    EXPECT_EQ(p.Sees("AvisoBalcaoTexto"), atCounter);
+    EXPECT_EQ(p.Sees("Abastecer"), !atCounter);
+  }
 }
 
 TEST(Road, TheFerryCarriesARigBothWays) {

@@ -145,6 +145,41 @@ TEST_F(Towing, HoldingTForASecondHitchesAndZDrops) {
   EXPECT_TRUE(hitch.PeBaixo->Active() && !tractor.Get<ConfigurableJoint>());
 }
 
+TEST_F(Towing, TheLegsCanBeRaisedBeforeTheHitch) {
+  auto& hitch = tractor.Require<NewBehaviourScript>();
+  hitch.Acoplar();
+  EXPECT_FALSE(tractor.Get<ConfigurableJoint>());
+  player.SetKey(Key::S, true);
+  ASSERT_TRUE(player.WaitUntil([&] { return hitch.PodeEngatar; }, 10));
+  player.SetKey(Key::S, false);
+  player.Wait(2);
+  player.Tap("Acoplar");
+  EXPECT_TRUE(hitch.PeAlto->Active() && !hitch.PeBaixo->Active());
+  EXPECT_FALSE(tractor.Require<ConfigurableJoint>().connectedBody);
+  player.HoldKey(Key::T, 1.2f);
+  player.HoldKey(Key::W, 6);
+  EXPECT_GT(player.Vehicle()->KMh, 20);
+  EXPECT_LT(Stretch(*hitch.Carreta), 0.5f);
+}
+
+TEST_F(Towing, ALoadSlowsTheBallastedRigUntilItIsEmptied) {
+  EXPECT_FALSE(player.Sees("PesoCaminhao"));
+  for (int i = 0; i < 3; ++i) player.engine.scene.Find<UI_ChangeVehiclesDrelm>()->NextVehicle();
+  player.Wait(1);
+  const auto kmhAfter = [&](const char* button, int vehicleMass) {
+    player.Place(kStraight);
+    player.Tap(button);
+    EXPECT_EQ(player.Vehicle()->_vehicleSettings.vehicleMass, vehicleMass);
+    player.HoldKey(Key::W, 0.1f);
+    player.Wait(3);
+    player.HoldKey(Key::W, 10);
+    return player.Vehicle()->KMh;
+  };
+  const float loaded = kmhAfter("PesoCaminhao", 40000);
+  EXPECT_GT(loaded, 10);
+  EXPECT_GT(kmhAfter("DesativaPesoCaminhao", 25000), loaded * 1.1f);
+}
+
 TEST_F(Towing, UnequalWheelListsAreRefused) {
   player.engine.scene.Add("Odd").Add<Sistema_Carreta>().Rodas = {tractor};
   player.Frame();

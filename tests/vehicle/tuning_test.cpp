@@ -32,5 +32,18 @@ TEST_F(Tuned, ALaterFileChangesOnlyWhatItNames) {
   }
 }
 
+TEST_F(Tuned, AGroundMayBeKnownByItsMaterialsName) {
+  ReadDrivingSettings(Data::Parse(R"(_groundFriction.grounds = [
+      { physicMaterial = "Ice", forwardFriction = 0.1 },
+      { physicMaterial = "Gravel", forwardFriction = 0.7 }])",
+                                  "t.toml"),
+                      car);
+  field.material = std::make_shared<PhysicMaterial>(PhysicMaterial{"Gravel"});
+  GetIn();
+  car.verticalInput = 1;
+  engine.Run(3);
+  EXPECT_EQ(Wheel(0).forwardFriction.stiffness, 0.7f);
+}
+
 }  // namespace
 }  // namespace boleia

@@ -9,6 +9,7 @@
 #include "menus/menu.h"
 #include "menus/panels.h"
 #include "menus/quick_settings.h"
+#include "road/ambient.h"
 #include "scenes/economy/economy.h"
 #include "scenes/menu/pieces.h"
 #include "scenes/settings/settings.h"
@@ -43,11 +44,15 @@ void AddTitle(Object& column) {
 
 Object& AddSettingsWithTrees(Scene& scene, const Garage& garage) {
   const SettingsPanel settings = AddSettings(scene);
-  DesativaAtivaSombra& trees = scene.Add("Arvores").Add<DesativaAtivaSombra>();
-  trees.Arvore = garage.trees;
-  AddButton(AddFormRow(settings.quick, "Arvores", "Sombra das árvores"), "DesativaSombra",
-            "Desligar", {})
-      .onClick.Add(Calls(trees, &DesativaAtivaSombra::DesativaSombra));
+  Object& owner = scene.Add("Arvores");
+  auto& on = owner.Add<AtivaDesativaSombra>();
+  auto& off = owner.Add<DesativaAtivaSombra>();
+  on.Arvore = off.Arvore = garage.trees;
+  Object& row = AddFormRow(settings.quick, "Arvores", "Sombra das árvores");
+  AddButton(row, "AtivaDesativaSombra", "Ligar", {})
+      .onClick.Add(Calls(on, &AtivaDesativaSombra::DesativaSombra));
+  AddButton(row, "DesativaSombra", "Desligar", {})
+      .onClick.Add(Calls(off, &DesativaAtivaSombra::DesativaSombra));
   return settings.root;
 }
 

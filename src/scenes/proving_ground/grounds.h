@@ -13,8 +13,11 @@ void AddLand(Scene& scene);
 void AddTracks(Scene& scene);
 // Trees and bushes, clear of the tracks.
 void AddPlants(Scene& scene);
-// The player's truck, two parked vehicles, and one that the computer drives round the circuit.
+// The player's truck, the parked vehicles, and one that the computer drives round the circuit.
 void AddVehicles(Scene& scene);
+// Two of those: a tractor before a trailer that it can hitch, and a rig that can be loaded.
+void AddHitchingRig(Scene& scene);
+void AddBallastedRig(Scene& scene);
 // The sun, the street lamps, and the help panel with its switch between day and night.
 void AddShowcase(Scene& scene);
 // After the vehicles.

@@ -1,22 +1,18 @@
 #include "art/kit/mesh_builder.h"
 #include "art/kit/palette.h"
-#include "cab/hitch.h"
 #include "engine/render/mesh_renderer.h"
-#include "road/prompt_zone.h"
 #include "road/spawners.h"
 #include "scenes/controls/controls.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/proving_ground/layout.h"
-#include "scenes/trailers/trailers.h"
-#include "scenes/ui/kit.h"
 #include "scenes/vehicles/extras.h"
 #include "vehicle/ai/follow_target.h"
+#include "vehicle/effects/demo_panel.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia::proving_ground {
 namespace {
 
-constexpr float kTrailerGap = 4;  // m
 constexpr int kRoutePoints = 96;
 // A little slower than its follower can go, which then keeps a few metres behind.
 constexpr float kTargetSpeed = 9.25f;  // m/s
@@ -37,26 +33,26 @@ Object& AddMovingTarget(Scene& scene) {
   return target;
 }
 
+// On a mast where the link road meets the circuit.
+void AddTracksideCamera(Scene& scene, Object& subject) {
+  constexpr Vec3 kTop{0, 5, 0};
+  MeshBuilder mast, camera;
+  mast.Paint(palette::kSteel).Cone({}, kTop, 0.14f, 0.08f, 6);
+  camera.Paint(palette::kAmber).Box({}, {0.45f, 0.45f, 0.9f});
+  camera.Paint(kBlack).Cone({0, 0, 0.45f}, {0, 0, 0.8f}, 0.14f, 0.22f, 8);
+  Object& foot = scene.Add("TracksideCamera", {kCircuitLink.max.x + 5, 0, kCircuitLink.min.y + 16});
+  foot.Add<MeshRenderer>(MakeMesh(mast.Take()), MakeMaterial());
+  Object& head = foot.AddChild("Head", kTop);
+  head.Add<MeshRenderer>(MakeMesh(camera.Take()), MakeMaterial());
+  head.Add<SimpleLookAt>().target = subject;
+}
+
 void AddLapper(Scene& scene) {
   const Pose start{CircuitPoint(0), LookRotation(CircuitPoint(1) - CircuitPoint(0))};
   const Vehicle lapper = AddVehicle(scene, "bonneted", "Lapper", start);
   lapper.controller->_AISettings._enableTheUseOfAI = true;
   lapper.root->Add<ZorvAIFollowTargetExample>()._target = AddMovingTarget(scene);
-}
-
-Vehicle AddTractor(Scene& scene) {
-  const Pose pose{{-9, 0, -22}, Euler(0, 25, 0)};
-  const Vehicle tractor = AddVehicle(scene, "tractor", "Tractor", pose);
-  tractor.root->Add<NewBehaviourScript>();
-  const Trailer trailer =
-      AddSelfDrivenTrailer(scene, "bulk", "Carreta", SpotBehind(tractor, pose, kTrailerGap));
-  Object& keys = AddPanel(AddCanvas(scene, "CanvasEngate"), "TeclasDoEngate",
-                          At(Corner::Top, {0, 20}, {250, 88}), PanelStyle::Glass);
-  AddKeyHint(keys, "Engatar", "T", "Segure para engatar", At(Corner::TopLeft, {14, 10}, {226, 30}));
-  AddKeyHint(keys, "Desengatar", "Z", "Desengatar", At(Corner::TopLeft, {14, 48}, {226, 30}));
-  keys.SetActive(false);
-  trailer.root->Add<OffCanvas>().Canvas1 = keys;
-  return tractor;
+  AddTracksideCamera(scene, *lapper.root);
 }
 
 // There is no fuel station here, and the driving scenes' saved fuel must be left alone.
@@ -89,10 +85,11 @@ void AddVehicles(Scene& scene) {
   const Vehicle rigid = AddVehicle(scene, "rigid", "Rigid", {{0, 0, -30}});
   AddSpringMeshes(rigid);
   AddLiveMirrors(rigid);
-  AddSpringMeshes(AddTractor(scene));
+  AddHitchingRig(scene);
   AddVehicle(scene, "car", "Car", {{8, 0, -24}, Euler(0, -20, 0)});
   AddSpawners(scene);
   AddLapper(scene);
+  AddBallastedRig(scene);
   AddVehicleSwitcher(AddDrivingControls(scene, "Rigid"));
   for (ZorvVehicleController* vehicle : scene.FindAll<ZorvVehicleController>())
     GiveFreeFuel(*vehicle);

@@ -9,6 +9,7 @@
 #include "road/ambient_zones.h"
 #include "road/gas_station.h"
 #include "road/gates.h"
+#include "road/prompt_zone.h"
 #include "scenes/road/setting.h"
 
 namespace boleia::road {
@@ -35,7 +36,7 @@ void AddPumpControls(Setting& s, GasStation& pump) {
   pump.CanvasCombustivel = canvas;
 }
 
-void AddPump(Setting& s, const Site& site, int number) {
+BoxCollider& AddPump(Setting& s, const Site& site, int number) {
   // Long enough to hold a whole coach: the first part of a vehicle to leave ends the visit.
   Object& zone = AddTrigger(s.Add(fmt::format("Pump{}", number), site.stop), {14, 6, 24});
   AddPumpControls(s, zone.Add<GasStation>());
@@ -43,6 +44,15 @@ void AddPump(Setting& s, const Site& site, int number) {
   beacon.glow.Find("Pivot")->Translate(kForward * -1.6f);  // under the canopy
   zone.Add<DesactiveIcon>().Icone = beacon.glow;
   s.AddLamp(site.stop, 5.5f, 22);
+  return zone.Require<BoxCollider>();
+}
+
+// Nobody fills the tank while the driver is at the kiosk's counter.
+void AddCounter(Setting& s, const Pose& kiosk, BoxCollider& pump) {
+  const Pose step = kiosk * Offset(kForward * (kKioskSize.z / 2 + 1));
+  OffTrigger& counter = AddTrigger(s.Add("Balcao", step), {3, 2, 2}).Add<OffTrigger>();
+  counter.Canvas1 = s.Notice("AvisoBalcao", "Um cafezinho, e boa viagem!", {"coffee"});
+  counter.Posto1 = counter.Posto2 = counter.Posto3 = pump;
 }
 
 void AddKiosk(Setting& s, const Pose& pose, const Clip& hum) {
@@ -100,8 +110,9 @@ void AddFuelStations(Setting& s) {
   for (const Site& site : s.map.sites) {
     if (site.kind != SiteKind::FuelStation) continue;
     pumps.push_back(site.stop.position);
-    AddPump(s, site, std::ssize(pumps));
-    AddKiosk(s, site.yard.pose * Offset({26.5f, 0, 23}, -90), hum);
+    const Pose kiosk = site.yard.pose * Offset({26.5f, 0, 23}, -90);
+    AddKiosk(s, kiosk, hum);
+    AddCounter(s, kiosk, AddPump(s, site, std::ssize(pumps)));
     AddFountain(s, site.yard.pose * Offset({-25.5f, 0, 25.5f}), water);
   }
   AddShelters(s, pumps);

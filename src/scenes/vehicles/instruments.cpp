@@ -96,7 +96,9 @@ DrelmGauges& AddGaugePanel(Object& vehicle) {
 }
 
 void ReadPanel(const Data& data, SpeedometerModel1& group) {
+  BOLEIA_SETTING(setSizeViaCode);
   BOLEIA_SETTING(_UIScale, 0.5f, 1.5f);
+  BOLEIA_SETTING(setPositionViaCode);
   BOLEIA_SETTING(_UIHorizontalOffset, -0.35f, 0.35f);
 }
 

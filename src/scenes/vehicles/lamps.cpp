@@ -130,6 +130,9 @@ void ReadFlashing(const Data& data, FlashingLightClass& group) {
 
 void ReadEffect(const Data& data, ExtraLightsClass& group) {
   BOLEIA_SETTING(speed, 0.1f, 15);
+  if (data.Has("lightType")) {
+    group.lightType = data["lightType"].OneOf<LightType>({"Spot", "Directional", "Point"});
+  }
   if (!data.Has("lightEffect")) return;
   group.lightEffect = data["lightEffect"].OneOf<ExtraLightsClass::TipoLuz>({"Continnous", "Siren"});
 }

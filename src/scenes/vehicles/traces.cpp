@@ -65,6 +65,9 @@ static void Convert(const Data& data, VehicleSkidMarksClass& group) {
   BOLEIA_SETTING(groundDistance, 0.001f, 0.2f);
   BOLEIA_SETTING(standardColor);
   BOLEIA_SETTING(otherGround);
+  BOLEIA_SETTING(normalMapIntensity, 0, 1);
+  BOLEIA_SETTING(smoothness, 0, 1);
+  BOLEIA_SETTING(metallic, 0, 1);
 }
 
 namespace {

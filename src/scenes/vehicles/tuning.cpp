@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -165,6 +166,9 @@ static void Convert(const Data& data, VehiclePhysicsStabilizersClass& group) {
 void ReadGroundEntry(const Data& data, GroundEntry& group) {
   BOLEIA_SETTING(groundTag);
   BOLEIA_SETTING(terrainTextureIndices);
+  if (!data.Has("physicMaterial")) return;
+  group.physicMaterial =
+      std::make_shared<PhysicMaterial>(PhysicMaterial{data.Get<std::string>("physicMaterial")});
 }
 
 static void Convert(const Data& data, GroundFrictionSubClass& group) {

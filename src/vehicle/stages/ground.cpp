@@ -5,6 +5,14 @@
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
+namespace {
+
+// A data file can only name the one that it means.
+bool SameMaterial(const PhysicMaterial* a, const PhysicMaterial* b) {
+  return a && b && (a == b || (!a->name.empty() && a->name == b->name));
+}
+
+}  // namespace
 
 int GetDominantTerrainTextureInWorldPosition(const Terrain& terrain, Vec3 worldPosition) {
   const auto weights = terrain.WeightsAt(worldPosition);
@@ -32,7 +40,7 @@ Ground::Ground(const ZorvVehicleController& vehicle, const WheelHit& hit) {
 
 bool Ground::Is(const GroundEntry& entry) const {
   return (tag_ && *tag_ == entry.groundTag) ||
-         (material_ && material_ == entry.physicMaterial.get()) ||
+         SameMaterial(material_, entry.physicMaterial.get()) ||
          (texture_ != kNoTerrainTexture &&
           std::ranges::count(entry.terrainTextureIndices, texture_) > 0);
 }
