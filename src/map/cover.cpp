@@ -17,7 +17,7 @@ struct Region {
 std::vector<Region> ReadRegions(const Data& data) {
   std::vector<Region> regions;
   for (const Data& entry : data.Items()) {
-    Region& region = regions.emplace_back(Region{entry.Get<Vec2>("at")});
+    Region& region = regions.emplace_back(Region{ReadMapPoint(entry["at"])});
     for (const Data& cover : entry["covers"].Items()) {
       region.covers.push_back(cover.OneOf<Cover>(
           {"pasture", "dry-grass", "forest", "cane", "soy", "coffee", "ploughed"}));

@@ -14,9 +14,9 @@ void ReadProfiles(Survey& survey, const Data& profiles) {
     const Data entry = profiles[kind];
     *profile++ = {.lanes = entry.Has("lanes") ? static_cast<int>(entry["lanes"].Within(1, 2)) : 1,
                   .laneWidth = entry["laneWidth"].Within(3, 6),
-                  .median = entry.Get("median", 0.0f),
+                  .median = entry.Has("median") ? entry["median"].Within(0, 6) : 0,
                   .shoulder = entry["shoulder"].Within(0.5f, 4),
-                  .pavement = entry.Get("pavement", 0.0f),
+                  .pavement = entry.Has("pavement") ? entry["pavement"].Within(0, 6) : 0,
                   .speedLimit = entry["speedLimit"].Within(10, 130)};
   }
 }
@@ -24,9 +24,7 @@ void ReadProfiles(Survey& survey, const Data& profiles) {
 void LayRailway(Survey& survey, const Data& course) {
   constexpr float kSpacing = 8;
   Map& map = survey.map;
-  const auto corners = course.As<std::vector<Vec2>>();
-  if (corners.size() < 2) course.Fail("expected two points or more");
-  map.railway = RoundedCourse(corners, 200, kSpacing);
+  map.railway = ReadCourse(course, kSpacing);
   for (int i = 0; i < std::ssize(map.roads); ++i) {
     const Course& road = map.roads[i].centre;
     const auto gap = [&](Vec3 point) { return map.railway.NearestTo(Flat(point)).distance; };
@@ -41,13 +39,13 @@ void LayRailway(Survey& survey, const Data& course) {
 
 std::vector<RoadSpot> ReadSpots(const Survey& survey, const Data& points) {
   std::vector<RoadSpot> spots;
-  for (const Data& point : points.Items()) spots.push_back(survey.NearestSpot(point.As<Vec2>()));
+  for (const Data& point : points.Items()) spots.push_back(survey.NearestSpot(ReadMapPoint(point)));
   return spots;
 }
 
 void MakeRoomForTolls(Survey& survey, const Data& points) {
   for (const Data& point : points.Items()) {
-    const RoadSpot spot = survey.NearestSpot(point.As<Vec2>());
+    const RoadSpot spot = survey.NearestSpot(ReadMapPoint(point));
     Road& road = survey.map.roads[spot.road];
     if (spot.along < kTollReach || spot.along > road.centre.Length() - kTollReach) {
       point.Fail("is too near a junction");

@@ -5,18 +5,13 @@
 namespace boleia {
 namespace {
 
-constexpr float kWaterStep = 16, kHeightStep = 8;
+constexpr float kWaterStep = 16, kHeightStep = 8, kShoreStep = 50;
+constexpr float kHighest = 300;
 
 struct Peak {
   Vec2 at;
   float radius, height;
 };
-
-Course ReadCourse(const Data& data) {
-  const auto corners = data.As<std::vector<Vec2>>();
-  if (corners.size() < 2) data.Fail("expected two points or more");
-  return RoundedCourse(corners, 200, 50);
-}
 
 // Positive to the left of the line.
 float SideDistance(const Course& line, Vec2 point) {
@@ -41,13 +36,33 @@ float ShoreHeight(float waterDistance) {
 
 }  // namespace
 
+Vec2 ReadMapPoint(const Data& point) {
+  constexpr float kFarthest = 2500;
+  for (const Data& metres : point.Items()) metres.Within(-kFarthest, kFarthest);
+  return point.As<Vec2>();
+}
+
+std::vector<Vec2> ReadMapPoints(const Data& list) {
+  std::vector<Vec2> points;
+  for (const Data& point : list.Items()) points.push_back(ReadMapPoint(point));
+  return points;
+}
+
+Course ReadCourse(const Data& list, float spacing) {
+  const std::vector<Vec2> corners = ReadMapPoints(list);
+  if (corners.size() < 2) list.Fail("expected two points or more");
+  if (std::ranges::adjacent_find(corners) != corners.end()) list.Fail("has the same point twice");
+  return RoundedCourse(corners, 200, spacing);
+}
+
 Relief::Relief(const Data& landFile)
     : seed(landFile.Get<int>("seed")),
       seaDistance(kWaterStep, 0),
       waterDistance(kWaterStep, 0),
       height(kHeightStep, 0) {
-  const Course coast = ReadCourse(landFile["coast"]),
-               river = ReadCourse(landFile["river"]["course"]);
+  const Course coast = ReadCourse(landFile["coast"], kShoreStep),
+               river = ReadCourse(landFile["river"]["course"], kShoreStep);
+  for (const Data& metres : landFile["river"]["width"].Items()) metres.Within(10, 400);
   const Vec2 width = landFile["river"].Get<Vec2>("width");
   seaDistance.Fill([&](Vec2 point, int, int) {
     return SideDistance(coast, point) + 24 * (Noise(point / 130.0f, seed) - 0.5f);
@@ -59,11 +74,12 @@ Relief::Relief(const Data& landFile)
   });
 
   const Data hills = landFile["hills"];
-  const float rolling = hills.Get<float>("rolling"), rim = hills.Get<float>("rim");
+  const float rolling = hills["rolling"].Within(0, kHighest),
+              rim = hills["rim"].Within(0, kHighest);
   std::vector<Peak> peaks;
   for (const Data& peak : hills.Items("peaks")) {
-    peaks.push_back(
-        {peak.Get<Vec2>("at"), peak["radius"].Within(1, 2000), peak.Get<float>("height")});
+    peaks.push_back({ReadMapPoint(peak["at"]), peak["radius"].Within(1, 2000),
+                     peak["height"].Within(0, kHighest)});
   }
   height.Fill([&](Vec2 point, int, int) {
     const float water = waterDistance.Sample(point);

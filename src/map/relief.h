@@ -7,6 +7,12 @@
 
 namespace boleia {
 
+// [east, north], on the land or at most a little beyond its edge.
+Vec2 ReadMapPoint(const Data& point);
+std::vector<Vec2> ReadMapPoints(const Data& list);
+// Through two or more of them.
+Course ReadCourse(const Data& list, float spacing);
+
 struct Relief {
   uint32_t seed = 0;
   Grid<float> seaDistance;    // negative in the sea

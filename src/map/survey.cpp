@@ -19,9 +19,10 @@ Town ReadTownEntry(const Data& entry, const Relief& relief) {
   Town town{.id = entry.Key(), .name = entry.Get<std::string>("name")};
   town.style = entry["style"].OneOf<TownStyle>(
       {"industrial", "colonial", "modern", "beach", "village", "sertao", "riverside", "farmstead"});
-  const Vec2 at = entry.Get<Vec2>("at"), blocks = glm::round(entry.Get<Vec2>("blocks"));
+  const Vec2 at = ReadMapPoint(entry["at"]), blocks = glm::round(entry.Get<Vec2>("blocks"));
   if (glm::clamp(blocks, 1.0f, 9.0f) != blocks) entry["blocks"].Fail("expected 1 to 9 each way");
-  const float height = entry.Get("height", relief.height.Sample(at));
+  const float height =
+      entry.Has("height") ? entry["height"].Within(0, 300) : relief.height.Sample(at);
   town.area = {Facing(Raised(at, height), Heading(entry.Get("heading", 0.0f))), blocks * kBlock};
   return town;
 }
@@ -97,8 +98,9 @@ int Survey::ReadTown(const Data& entry) const {
 
 Vec2 Survey::ReadPoint(const Data& entry) const {
   const int town = ReadTown(entry);
-  return town < 0 ? entry.Get<Vec2>("at")
-                  : Flat(GridPoint(map.towns[town], entry.Get<Vec2>("grid")));
+  if (town < 0) return ReadMapPoint(entry["at"]);
+  for (const Data& blocks : entry["grid"].Items()) blocks.Within(-2, 11);
+  return Flat(GridPoint(map.towns[town], entry.Get<Vec2>("grid")));
 }
 
 RoadSpot Survey::NearestSpot(Vec2 point) const {
@@ -129,15 +131,15 @@ void LayTowns(Survey& survey, const Data& towns) {
 
 void LayRoads(Survey& survey, const Data& roadsFile) {
   for (const Data& entry : roadsFile.Items("junction")) {
-    const int junction = survey.AddJunction(entry.Get<Vec2>("at"));
+    const int junction = survey.AddJunction(ReadMapPoint(entry["at"]));
     survey.junctionNames[entry.Key()] = junction;
-    if (entry.Has("height")) survey.givenHeights[junction] = entry.Get<float>("height");
+    if (entry.Has("height")) survey.givenHeights[junction] = entry["height"].Within(0, 300);
   }
   for (const Data& entry : roadsFile["road"].Items()) {
     const auto kind = entry["kind"].OneOf<RoadKind>({"highway", "country", "street", "dirt"});
+    const auto via = entry.Has("via") ? ReadMapPoints(entry["via"]) : std::vector<Vec2>();
     Join(survey, survey.NewRoad(entry.Get<std::string>("name"), kind),
-         ReadJunction(survey, entry["from"]), entry.Get("via", std::vector<Vec2>()),
-         ReadJunction(survey, entry["to"]), entry);
+         ReadJunction(survey, entry["from"]), via, ReadJunction(survey, entry["to"]), entry);
   }
 }
 

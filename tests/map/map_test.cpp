@@ -127,6 +127,7 @@ TEST(MapData, MistakesAreRefusedWithFileAndLine) {
       {"roads.toml", "[[-95, 190],", "[[-20, 110],", "too sharp"},
       {"roads.toml", "[[-620, -25]", "[[-860, -25]", "too near a junction"},
       {"roads.toml", "[[-610, -790]", "[[-1100, -700]", "more than one road"},
+      {"roads.toml", "[[-95, 190],", "[[-95, 1e30],", "expected a number from"},
       {"places.toml", "[-1560, 1386]", "[-1560, 1700]", "must be beside a road"},
       {"places.toml", "[-400, -470]", "[-470, -470]", "too close together"},
       {"places.toml", "[-600, -420], heading = 90", "[-600, -420], heading = 60", "the road runs"},

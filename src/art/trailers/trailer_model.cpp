@@ -38,7 +38,7 @@ void ReadGear(const Data& file, VehicleDesign& gear) {
   gear.colors = file.Get<std::vector<Color>>("colors");
   if (gear.colors.size() != 3) file["colors"].Fail("expected three colours");
   file.Read("frame", gear.frame);
-  file.Read("wheelRadius", gear.wheel.radius);
+  if (file.Has("wheelRadius")) gear.wheel.radius = file["wheelRadius"].Within(0.2f, 1);
   gear.wheel.hub = gear.frame;
   gear.make = "JATOBÁ";
   gear.plate = file.Get<std::string>("plate");

@@ -4,6 +4,16 @@
 #include "engine/engine.h"
 
 namespace boleia {
+namespace {
+
+// A measure that is far out would make a mesh of no size, or one that fills the memory.
+template <class T>
+void Measure(const Data& data, std::string_view key, T& value, float low, float high) {
+  if (data.Has(key)) data[key].Within(low, high);
+  data.Read(key, value);
+}
+
+}  // namespace
 
 void Convert(const Data& data, Finish& finish) {
   finish = data.OneOf<Finish>({"paint", "accent", "black", "grey", "silver", "white", "chrome"});
@@ -18,55 +28,55 @@ void Convert(const Data& data, Feature& feature) {
   feature.kind =
       data["is"].OneOf<Feature::Kind>({"panel", "bars", "ribs", "emblem", "make", "plate", "head",
                                        "roundHead", "blinker", "fog", "tail", "reverse"});
+  for (const Data& metres : data["at"].Items()) metres.Within(-5, 5);
+  for (const Data& metres : data["size"].Items()) metres.Within(0.01f, 4);
   feature.at = data.Get<Vec2>("at");
   feature.size = data.Get<Vec2>("size");
   data.Read("finish", feature.finish);
-  data.Read("round", feature.round);
-  data.Read("taper", feature.taper);
-  data.Read("slant", feature.slant);
-  data.Read("count", feature.count);
+  Measure(data, "round", feature.round, 0, 1);
+  Measure(data, "taper", feature.taper, -1, 1);
+  Measure(data, "slant", feature.slant, -1, 1);
+  Measure(data, "count", feature.count, 1, 40);
   if (feature.count < (feature.kind == Feature::Kind::Emblem ? 3 : 1))
     data.Fail("its count is too low");
 }
 
 void Convert(const Data& data, Bonnet& bonnet) {
-  data.Read("length", bonnet.length);
-  data.Read("drop", bonnet.drop);
-  data.Read("width", bonnet.width);
-  data.Read("crown", bonnet.crown);
-  data.Read("wingTop", bonnet.wingTop);
-  data.Read("wingCrown", bonnet.wingCrown);
+  Measure(data, "length", bonnet.length, 0, 4);
+  Measure(data, "drop", bonnet.drop, 0, 1);
+  Measure(data, "width", bonnet.width, 0, 3);
+  Measure(data, "crown", bonnet.crown, 0, 1);
+  Measure(data, "wingTop", bonnet.wingTop, 0, 3);
+  Measure(data, "wingCrown", bonnet.wingCrown, 0, 1);
 }
 
 void Convert(const Data& data, Bumper& bumper) {
-  data.Read("bottom", bumper.bottom);
-  data.Read("top", bumper.top);
-  data.Read("reach", bumper.reach);
+  Measure(data, "bottom", bumper.bottom, 0, 2);
+  Measure(data, "top", bumper.top, 0, 2);
+  Measure(data, "reach", bumper.reach, 0, 1);
   data.Read("finish", bumper.finish);
 }
 
 void Convert(const Data& data, Cab& cab) {
-  static constexpr std::pair<const char*, float Cab::*> kLengths[] = {
-      {"width", &Cab::width},
-      {"front", &Cab::front},
-      {"length", &Cab::length},
-      {"sill", &Cab::sill},
-      {"belt", &Cab::belt},
-      {"header", &Cab::header},
-      {"roof", &Cab::roof},
-      {"rake", &Cab::rake},
-      {"backRake", &Cab::backRake},
-      {"tumble", &Cab::tumble},
-      {"brow", &Cab::brow},
-      {"corner", &Cab::corner},
-      {"rearCorner", &Cab::rearCorner},
-      {"crown", &Cab::crown},
-      {"bow", &Cab::bow},
-      {"door", &Cab::door},
-      {"boot", &Cab::boot}};
-  for (const auto& [key, field] : kLengths) data.Read(key, cab.*field);
-  data.Read("windows", cab.windows);
-  data.Read("seatRows", cab.seatRows);
+  Measure(data, "width", cab.width, 1, 3);
+  Measure(data, "front", cab.front, -3, 4);
+  Measure(data, "length", cab.length, 1, 15);
+  Measure(data, "sill", cab.sill, 0.1f, 2);
+  Measure(data, "belt", cab.belt, 0.5f, 3);
+  Measure(data, "header", cab.header, 1, 4);
+  Measure(data, "roof", cab.roof, 1, 5);
+  Measure(data, "rake", cab.rake, 0, 1);
+  Measure(data, "backRake", cab.backRake, 0, 1);
+  Measure(data, "tumble", cab.tumble, 0, 0.4f);
+  Measure(data, "brow", cab.brow, 0, 1);
+  Measure(data, "corner", cab.corner, 0.01f, 0.5f);
+  Measure(data, "rearCorner", cab.rearCorner, 0.01f, 0.5f);
+  Measure(data, "crown", cab.crown, 0.01f, 0.5f);
+  Measure(data, "bow", cab.bow, 0, 0.5f);
+  Measure(data, "door", cab.door, 0.5f, 2);
+  Measure(data, "boot", cab.boot, 0, 2);
+  Measure(data, "windows", cab.windows, 0, 12);
+  Measure(data, "seatRows", cab.seatRows, 0, 16);
   data.Read("rearWindow", cab.rearWindow);
   data.Read("splitScreen", cab.splitScreen);
   data.Read("touchScreen", cab.touchScreen);
@@ -86,24 +96,26 @@ void Convert(const Data& data, Stripe& stripe) {
 }
 
 void Convert(const Data& data, WheelDesign& wheel) {
-  data.Read("radius", wheel.radius);
-  data.Read("width", wheel.width);
+  Measure(data, "radius", wheel.radius, 0.2f, 1);
+  Measure(data, "width", wheel.width, 0.1f, 1);
   data.Read("rim", wheel.rim);
   data.Read("hub", wheel.hub);
-  data.Read("spokes", wheel.spokes);
+  Measure(data, "spokes", wheel.spokes, 0, 24);
 }
 
 namespace {
 
 // The files measure from the first axle; the model's origin is midway to the last.
 void ReadLayout(const Data& file, VehicleDesign& design) {
-  design.axles = file.Get<std::vector<float>>("axles");
+  for (const Data& axle : file["axles"].Items()) {
+    design.axles.push_back(axle.Within(design.axles.empty() ? 0 : design.axles.back() + 0.5f, 12));
+  }
   if (design.axles.size() < 2) file["axles"].Fail("expected at least two axles");
   const float first = design.axles.back() / 2;
   for (float& z : design.axles) z = first - z;
   design.cab.front += first;
   design.tail = design.body == Bodywork::Closed ? design.cab.Back() - design.cab.boot
-                                                : -first - file.Get<float>("overhang");
+                                                : -first - file["overhang"].Within(0.3f, 5);
 
   const auto last = static_cast<float>(design.axles.size() - 1);
   if (file.Has("steered")) design.steered = static_cast<int>(file["steered"].Within(1, last));
@@ -167,6 +179,7 @@ VehicleDesign LoadVehicleDesign(const Engine& engine, const std::string& name) {
     design.livery =
         engine.LoadData("liveries.toml").Get<std::vector<Stripe>>(file.Get<std::string>("livery"));
   }
+  if (design.cab.width == 0 || design.cab.length == 0) cab.Fail("expected a width and a length");
   cab.RejectUnread();
   file.RejectUnread();
   return design;

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/proving_ground/layout.h"
+#include "scenes/world/world.h"
 
 namespace boleia::proving_ground {
 namespace {
@@ -67,6 +68,7 @@ void AddLand(Scene& scene) {
   scene.Add("Terrain", Raised(kLand.min, 0)).Add<Terrain>(terrain);
 
   Object& land = scene.Add("Land");
+  AddLimits(land, kLand.min + kCell, kLand.max - kCell);
   const auto material = MakeMaterial({.shader = Shader::Ground, .tiling = Vec2(0.125f)});
   for (int z = 0; z < terrain->alphaSize.y; z += kTileCells) {
     for (int x = 0; x < terrain->alphaSize.x; x += kTileCells) {

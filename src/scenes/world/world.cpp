@@ -7,22 +7,22 @@
 namespace boleia {
 namespace {
 
-void AddLimits(Object& world) {
-  constexpr float kThickness = 20, kHeight = 600;
-  for (float yaw : {0, 90, 180, 270}) {
-    Object& wall = world.AddChild(
-        "Limit", Raised(Heading(yaw), 0) * (Land::kLimit + kThickness / 2), Euler(0, yaw, 0));
-    wall.layer = kIgnoreRaycastLayer;
-    wall.Add<BoxCollider>(Vec3(2 * (Land::kLimit + kThickness), kHeight, kThickness));
-  }
-}
-
 void AddMarkers(Object& world, const Map& map) {
   for (const Site& site : map.sites) world.AddChild("Site" + site.id).SetPose(site.stop);
   for (const Start& start : map.starts) world.AddChild("Start" + start.id).SetPose(start.pose);
 }
 
 }  // namespace
+
+void AddLimits(Object& parent, Vec2 min, Vec2 max) {
+  constexpr float kThickness = 20, kHeight = 600;
+  const Vec2 middle = (min + max) / 2.0f, span = max - min + kThickness;
+  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+    Object& wall = parent.AddChild("Limit", Raised(middle + side * span / 2.0f, 0));
+    wall.layer = kIgnoreRaycastLayer;
+    wall.Add<BoxCollider>(Raised(span * (1.0f - glm::abs(side)) + kThickness, kHeight));
+  }
+}
 
 void BuildWorld(Scene& scene) {
   const Map& map = scene.engine().Shared<Map>();
@@ -39,7 +39,7 @@ void BuildWorld(Scene& scene) {
   world::AddWater(root, map);
   world::AddDistantHills(root, map, colors);
   world::AddTerrain(root, map, std::move(colors));
-  AddLimits(root);
+  AddLimits(root, Vec2(-Land::kLimit), Vec2(Land::kLimit));
   AddMarkers(root, map);
 }
 
