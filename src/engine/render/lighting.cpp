@@ -62,6 +62,8 @@ void Lighting::AddLamp(const Light& light, const View& view) {
   lamp.uniforms = {.place = {position - view.eye.position, 1 / (light.range * light.range)},
                    .color = {Brightness(light) * fade, 0},
                    .cone = {-forward * coneScale, coneOffset}};
+  const Vec3 centre = lamp.centre - view.eye.position;
+  lamp.lit = {centre - lamp.radius, centre + lamp.radius};
   lamp.importance = Rank(light.renderMode) * light.intensity * light.range /
                     (10 + Distance(view.eye.position, position));
   lamps_.push_back(lamp);
@@ -102,16 +104,18 @@ void Lighting::SetReflections(const Graphics& graphics) {
   uniforms.reflectedGround = {ground * intensity, 0};
 }
 
-int Lighting::LampsOn(const DrawItem& item, LampSet& set) const {
-  int count = 0;
+LampsOnItem Lighting::LampsOn(const DrawItem& item) const {
+  LampsOnItem found;
   for (const Lamp& lamp : lamps_) {
-    if (count == lampsPerItem_) break;
+    if (found.count == lampsPerItem_) break;
     if (DistanceToBox(lamp.centre, item.centre, item.halfSize) < lamp.radius &&
         lamp.layers & LayerBit(item.renderer->object().layer)) {
-      set[count++] = lamp.uniforms;
+      found.uniforms[found.count++] = lamp.uniforms;
+      found.lit.Add(lamp.lit.min);
+      found.lit.Add(lamp.lit.max);
     }
   }
-  return count;
+  return found;
 }
 
 }  // namespace boleia

@@ -20,7 +20,12 @@ struct LampUniforms {
   Vec4 color;
   Vec4 cone;
 };
-using LampSet = std::array<LampUniforms, kMostLamps>;
+
+struct LampsOnItem {
+  std::array<LampUniforms, kMostLamps> uniforms{};
+  int count = 0;
+  Bounds lit;  // around all that they light, from the eye
+};
 
 // The block in view.glsl, field for field.
 struct ViewUniforms {
@@ -43,8 +48,8 @@ class Lighting {
 
   // Null if there is none.
   const Light* Sun() const { return sun_; }
-  // Fills `set` with the foremost lamps that reach the item, and counts them.
-  int LampsOn(const DrawItem& item, LampSet& set) const;
+  // The foremost of those that reach it.
+  LampsOnItem LampsOn(const DrawItem& item) const;
 
   ViewUniforms uniforms;
 
@@ -53,6 +58,7 @@ class Lighting {
     LampUniforms uniforms;
     Vec3 centre;  // of a sphere around all that it lights
     float radius;
+    Bounds lit;  // from the eye
     LayerMask layers;
     float importance;
   };

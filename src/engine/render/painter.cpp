@@ -13,11 +13,20 @@ namespace {
 // Shaders get the time wrapped, to keep its precision; what they move repeats within this.
 constexpr double kTimeWrap = 10000;
 
+struct PixelBox {
+  Size low;
+  Size size;
+};
+
+PixelBox PixelsOf(const Viewport& viewport, Surface surface) {
+  const Size low = glm::round(viewport.origin * Vec2(surface.size));
+  return {low, Size(glm::round((viewport.origin + viewport.size) * Vec2(surface.size))) - low};
+}
+
 void BeginViewport(const Camera& camera, Surface surface) {
   BindFramebuffer(surface.framebuffer, surface.size);
   const Viewport& viewport = camera.viewport;
-  const Size low = glm::round(viewport.origin * Vec2(surface.size));
-  const Size size = Size(glm::round((viewport.origin + viewport.size) * Vec2(surface.size))) - low;
+  const auto [low, size] = PixelsOf(viewport, surface);
   glViewport(low.x, low.y, size.x, size.y);
   glScissor(low.x, low.y, size.x, size.y);
   Switch(GL_SCISSOR_TEST, viewport != Viewport{});
@@ -62,8 +71,12 @@ void Painter::Draw(Camera& camera, Surface surface) {
 
   Lighting lighting(graphics_, view);
   const SurfacePass::Conditions conditions{
-      view, lighting, ShadowsFor(camera, lighting), graphics_.environment.wetness,
-      static_cast<float>(std::fmod(engine_.time.now, kTimeWrap))};
+      view,
+      lighting,
+      ShadowsFor(camera, lighting),
+      graphics_.environment.wetness,
+      static_cast<float>(std::fmod(engine_.time.now, kTimeWrap)),
+      PixelsOf(camera.viewport, surface).size};
   if (conditions.shadows != Shadows::None) {
     shadows_.Draw(world, view, lighting, SurfacePass::kShadowUnit);
   }

@@ -63,6 +63,10 @@ glm::mat3 NormalMatrix(const DrawItem& item) {
   return glm::mat3(Cross(y, z), Cross(z, x), Cross(x, y)) * (item.Mirrored() ? -1.0f : 1.0f);
 }
 
+bool FacesClockwise(const DrawItem& item, const View& view) {
+  return item.Mirrored() == view.camera.invertCulling;
+}
+
 }  // namespace
 
 const Texture* SurfacePass::TextureFor(const Material& material) {
@@ -147,30 +151,55 @@ void SurfacePass::SetMaterial(const Program& program, const Material& material,
   SetUniform(program.finish, Vec4(material.metallic, glossiness, highlight, conditions.seconds));
 }
 
-void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& conditions) {
-  const Material* lastMaterial = nullptr;
-  const Program* lastProgram = nullptr;
-  for (const DrawItem& item : items) {
-    const Material& material = *item.material;
-    LampSet lamps{};
-    const bool shaded = item.renderer->receiveShadows && item.distance < quality_.shadowDistance;
-    const Variant variant =
-        VariantFor(material, conditions.wetness > 0, conditions.lighting.LampsOn(item, lamps),
-                   shaded ? conditions.shadows : Shadows::None);
-    const Program& program = ProgramFor(variant);
-    if (&program != lastProgram || &material != lastMaterial) {
-      program.gl->Use();
-      SetState(material);
-      SetMaterial(program, material, conditions);
-    }
-    lastProgram = &program;
-    lastMaterial = &material;
+void SurfacePass::Begin(const DrawItem& item, const LampsOnItem& lamps,
+                        const Conditions& conditions) {
+  const Material& material = *item.material;
+  const bool shaded = item.renderer->receiveShadows && item.distance < quality_.shadowDistance;
+  const Variant variant = VariantFor(material, conditions.wetness > 0, lamps.count,
+                                     shaded ? conditions.shadows : Shadows::None);
+  const Program& program = ProgramFor(variant);
+  if (current_ != std::pair(&program, &material)) {
+    current_ = {&program, &material};
+    program.gl->Use();
+    SetState(material);
+    SetMaterial(program, material, conditions);
+  }
+  SetUniform(program.model, item.model);
+  SetUniform(program.normalMatrix, NormalMatrix(item));
+  if (variant.lamps > 0) glUniform4fv(program.lamps, variant.lamps * 3, &lamps.uniforms[0].place.x);
+  glFrontFace(FacesClockwise(item, conditions.view) ? GL_CW : GL_CCW);
+}
 
-    SetUniform(program.model, item.model);
-    SetUniform(program.normalMatrix, NormalMatrix(item));
-    if (variant.lamps > 0) glUniform4fv(program.lamps, variant.lamps * 3, &lamps[0].place.x);
-    glFrontFace(item.Mirrored() == conditions.view.camera.invertCulling ? GL_CW : GL_CCW);
-    device_.Draw(*item.mesh);
+// Lamps treble the cost of a pixel, so the triangles beyond their reach are drawn without them.
+void SurfacePass::DrawSifted(const DrawItem& item, const LampsOnItem& lamps,
+                             const Conditions& conditions) {
+  const View& view = conditions.view;
+  Sieve::Outlook outlook{.toClip = view.eyeToClip * item.model,
+                         .pixels = conditions.pixels,
+                         .multisampled = quality_.antialiasing > 1};
+  if (!item.material->twoSided) outlook.facing = FacesClockwise(item, view) ? -1 : 1;
+  if (lamps.count > 0) outlook.lamplight = lamps.lit.Transformed(glm::inverse(item.model));
+  device_.Sift(*item.mesh, sieve_, outlook);
+  for (const bool lit : {true, false}) {
+    const std::vector<uint32_t>& indices = lit ? sieve_.lit : sieve_.unlit;
+    if (indices.empty()) continue;
+    Begin(item, lit ? lamps : LampsOnItem{}, conditions);
+    device_.DrawPart(*item.mesh, indices);
+  }
+}
+
+void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& conditions) {
+  current_ = {};
+  for (const DrawItem& item : items) {
+    const uint32_t features = FeaturesOf(*item.material);
+    const LampsOnItem lamps = features & kLit ? conditions.lighting.LampsOn(item) : LampsOnItem{};
+    // A halo's corners are spread by its shader.
+    if (device_.context.software && !(features & kGlow)) {
+      DrawSifted(item, lamps, conditions);
+    } else {
+      Begin(item, lamps, conditions);
+      device_.Draw(*item.mesh);
+    }
   }
   glDisable(GL_STENCIL_TEST);
 }

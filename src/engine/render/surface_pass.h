@@ -8,6 +8,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
+#include "engine/render/sieve.h"
 #include "engine/render/texture.h"
 
 namespace boleia {
@@ -23,6 +24,7 @@ class SurfacePass {
     Shadows shadows;
     float wetness;
     float seconds;
+    Size pixels;  // of the viewport
   };
 
   SurfacePass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
@@ -52,11 +54,16 @@ class SurfacePass {
   const Texture* TextureFor(const Material& material);
   void SetState(const Material& material);
   void SetMaterial(const Program& program, const Material& material, const Conditions& conditions);
+  // Sets all that is needed to draw the item under these lamps.
+  void Begin(const DrawItem& item, const LampsOnItem& lamps, const Conditions& conditions);
+  void DrawSifted(const DrawItem& item, const LampsOnItem& lamps, const Conditions& conditions);
 
   GlDevice& device_;
   const Quality& quality_;
   std::map<Variant, Program> programs_;
   std::set<std::pair<Variant, uint32_t>> rehearsed_;
+  std::pair<const Program*, const Material*> current_;
+  Sieve sieve_;
   std::optional<Texture> mottle_;
   std::optional<Texture> ripples_;
 };

@@ -126,7 +126,8 @@ void Object::Recompute() const {
 }
 
 void Object::Moved() {
-  stale_ = true;
+  // All that is below a stale object is stale too, and a hidden branch has nothing in the world.
+  if (std::exchange(stale_, true) && !active_) return;
   for (Object* child : children_) child->Moved();
   Notify(Callback::Moved, [](Component& component) { component.OnMoved(); });
 }

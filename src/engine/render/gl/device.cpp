@@ -47,7 +47,7 @@ namespace {
 constexpr float kAnisotropy = 4;
 // The software rasteriser works on vertices in the calling thread and starts on pixels only at a
 // flush. One every so many triangles has both going at once.
-constexpr int kFlushEvery = 10000;
+constexpr int kFlushEvery = 4000;
 
 template <class T>
 void Send(GLenum buffer, const std::vector<T>& items, GLenum usage) {
@@ -60,12 +60,28 @@ void SendPart(GLenum buffer, const std::vector<T>& items, size_t begin, size_t e
   glBufferSubData(buffer, begin * sizeof(T), (end - begin) * sizeof(T), &items[begin]);
 }
 
+template <class T>
+class Mapped : public std::span<const T> {
+ public:
+  Mapped(GLenum buffer, size_t count)
+      : std::span<const T>(
+            static_cast<const T*>(glMapBufferRange(buffer, 0, count * sizeof(T), GL_MAP_READ_BIT)),
+            count),
+        buffer_(buffer) {}
+  Mapped(const Mapped&) = delete;
+  ~Mapped() { glUnmapBuffer(buffer_); }
+
+ private:
+  GLenum buffer_;
+};
+
 }  // namespace
 
 GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality& quality)
     : context(windowed),
       shaderDir_(std::move(shaderDir)),
       quality_(quality),
+      partIndices_(context, GlKind::Buffer),
       cover_({{{.position = {-1, -1, 1}},
                {.position = {1, -1, 1}},
                {.position = {1, 1, 1}},
@@ -163,10 +179,35 @@ void GlDevice::Draw(Mesh& mesh) {
   Upload(mesh);
   const int triangles = static_cast<int>(mesh.uploadedTriangles_);
   if (triangles == 0) return;
-  glDrawRangeElements(GL_TRIANGLES, 0, mesh.gl_->vertexCount - 1, triangles * 3, GL_UNSIGNED_INT,
-                      nullptr);
+  Submit(mesh, triangles);
   drawn.triangles += triangles;
   ++drawn.drawCalls;
+}
+
+void GlDevice::Sift(Mesh& mesh, Sieve& sieve, const Sieve::Outlook& outlook) {
+  Upload(mesh);
+  if (mesh.uploadedTriangles_ == 0) return sieve.Sift({}, {}, outlook);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.gl_->vertices);
+  sieve.Sift(Mapped<Vertex>(GL_ARRAY_BUFFER, mesh.gl_->vertexCount),
+             Mapped<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, mesh.uploadedTriangles_ * 3), outlook);
+  drawn.triangles += static_cast<int>(mesh.uploadedTriangles_);
+  ++drawn.drawCalls;
+}
+
+void GlDevice::DrawPart(const Mesh& mesh, std::span<const uint32_t> indices) {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices_);
+  if (indices.size_bytes() > partBytes_) {
+    partBytes_ = indices.size_bytes() * 2;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, partBytes_, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indices.size_bytes(), indices.data());
+  Submit(mesh, static_cast<int>(indices.size() / 3));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gl_->indices);
+}
+
+void GlDevice::Submit(const Mesh& mesh, int triangles) {
+  glDrawRangeElements(GL_TRIANGLES, 0, mesh.gl_->vertexCount - 1, triangles * 3, GL_UNSIGNED_INT,
+                      nullptr);
   unflushed_ += triangles;
   if (context.software && unflushed_ >= kFlushEvery) {
     glFlush();

@@ -11,6 +11,7 @@
 #include "engine/render/gl/target.h"
 #include "engine/render/mesh.h"
 #include "engine/render/quality.h"
+#include "engine/render/sieve.h"
 
 namespace boleia {
 
@@ -27,6 +28,11 @@ class GlDevice {
   void Bind(const Texture& texture, int unit = 0);
   // Attributes 0 to 3 are position, normal, uv and colour.
   void Draw(Mesh& mesh);
+  // Reads the driver's copy of the mesh, which is free only on a software rasteriser. Counts all
+  // its triangles as drawn, so that the figures are those of any other device.
+  void Sift(Mesh& mesh, Sieve& sieve, const Sieve::Outlook& outlook);
+  // Some triangles of the mesh that was last sifted.
+  void DrawPart(const Mesh& mesh, std::span<const uint32_t> indices);
   // The whole viewport, at the far plane.
   void DrawCover();
   // A triangle of no size, which makes the driver compile for the present state.
@@ -40,11 +46,14 @@ class GlDevice {
  private:
   void Upload(const Texture& texture);
   void SetFilter(const Texture& texture);
+  void Submit(const Mesh& mesh, int triangles);
 
   std::filesystem::path shaderDir_;
   const Quality& quality_;
   std::map<std::string, GlProgram> programs_;
   int unflushed_ = 0;  // triangles
+  GlObject partIndices_;
+  size_t partBytes_ = 0;
   Mesh cover_;
   Mesh nothing_{{{Vertex{}}, {0, 0, 0}}};
 };

@@ -1,0 +1,39 @@
+// Picks out the triangles of a mesh that can colour a pixel. Private to the renderer.
+//
+// A software rasteriser shades, clips and sets up every triangle on the calling thread, though
+// three in four face away, lie off the screen or fall between pixels. Finding those first takes a
+// tenth of the time, and changes nothing in the picture.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/mesh_data.h"
+
+namespace boleia {
+
+class Sieve {
+ public:
+  struct Outlook {
+    Mat4 toClip;  // from the mesh's space
+    Vec2 pixels;  // of the viewport
+    bool multisampled = false;
+    float facing = 0;  // of what is drawn: 1 anticlockwise, -1 clockwise, 0 both
+    Bounds lamplight;  // in the mesh's space
+  };
+
+  void Sift(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+            const Outlook& outlook);
+
+  // What is left, in its first order: the triangles that touch the lamplight, and the others.
+  std::vector<uint32_t> lit, unlit;
+
+ private:
+  using Four = float __attribute__((vector_size(16)));
+
+  void Project(std::span<const Vertex> vertices, const Outlook& outlook);
+
+  std::vector<Four> projected_;  // x, y, -x, -y in pixels; not numbers behind the eye
+};
+
+}  // namespace boleia
