@@ -22,6 +22,8 @@ namespace {
 using Objects = std::vector<Ref<Object>>;
 using Strings = std::vector<std::string>;
 
+using TextPair = std::array<std::string, 2>;
+
 template <class T>
 T& Lookup(std::map<std::string, T>& known, const Data& name) {
   const auto found = known.find(name.As<std::string>());
@@ -163,8 +165,8 @@ class TrailerBoardBuilder {
         FretesCarreta::Destination{place.request, place.marker, place.zone, place.canvas});
     for (const auto pay : {FretesCarreta::kNormal, FretesCarreta::kDoubled}) {
       destination.amounts[pay] = Pair(row["amounts"])[pay].As<float>();
-      destination.texts[pay] = Pair(row["texts"])[pay].As<std::string>();
     }
+    destination.texts = Texts(row["texts"]);
     const bool alwaysShown = row.Get("alwaysShown", false);
     for (const Data& names : row.Items("buttons")) {
       const std::string normal = Pair(names)[0].As<std::string>();
@@ -187,6 +189,11 @@ class TrailerBoardBuilder {
     std::vector<Data> items = data.Items();
     if (items.size() != 2) data.Fail("expected two entries");
     return items;
+  }
+
+  static TextPair Texts(const Data& data) {
+    const std::vector<Data> pair = Pair(data);
+    return {pair[0].As<std::string>(), pair[1].As<std::string>()};
   }
 
   // Its zone begins just behind the kingpin, where a tractor's tail is when it is nearly home.
@@ -221,9 +228,8 @@ class TrailerBoardBuilder {
     accept.onClick.Add(Calls(*placement_, &Adapt_Truck::Spawn, from.spawn));
     accept.onClick.Add(
         Calls(*hitch_, &PosCarreta::BeginHitching, Lookup(hitched_, row["trailer"])));
-    const std::vector<Data> handlers = Pair(row["deliverHandlers"]);
-    board_.routes.push_back({row.Get<std::string>("acceptHandler"),
-                             {handlers[0].As<std::string>(), handlers[1].As<std::string>()},
+    board_.routes.push_back({row.Get("acceptHandler", row.Key()),
+                             row.Has("deliverHandlers") ? Texts(row["deliverHandlers"]) : TextPair(),
                              accept,
                              from.place.board.root,
                              ParkedTrailer(row, from.trailerSpot),

@@ -5,6 +5,7 @@
 #include "art/vehicles/design.h"
 #include "engine/engine.h"
 #include "scenes/vehicles/tuning.h"
+#include "state/data_game.h"
 
 namespace boleia {
 namespace {
@@ -24,6 +25,9 @@ struct Fleet {
                               {"Fretes", "FretesCarreta", "Fretes1313", "Backup"})});
       if (vehicles.back().number != std::ssize(vehicles))
         entry["number"].Fail("expected one more than the last");
+    }
+    if (std::ssize(vehicles) != kVehicleCount) {
+      file["vehicle"].Fail(fmt::format("expected {} vehicles, as kVehicleCount says", kVehicleCount));
     }
     file.RejectUnread();
   }
