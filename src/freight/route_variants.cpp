@@ -15,8 +15,7 @@ void Append(std::vector<T>& to, const std::vector<T>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
-RouteTable RigidRoutesWith(const std::vector<Change>& changes) {
-  RouteTable table = RigidRoutes();
+RouteTable Changed(RouteTable table, const std::vector<Change>& changes) {
   for (const Change& change : changes) {
     RouteRow& route = table.Route(change.route);
     route.load = change.load;
@@ -25,6 +24,7 @@ RouteTable RigidRoutesWith(const std::vector<Change>& changes) {
   return table;
 }
 
+// The routes that are not listed go in the box trailer.
 std::vector<Change> OnTrailers() {
   return {
       {1, {"CarretaGranel"}},
@@ -34,13 +34,8 @@ std::vector<Change> OnTrailers() {
       {5, {"CarretaBau", "Refrigeração"}},
       {6, {"CarretaBau", "Refrigeração"}},
       {7, {"CarretaBau"}, {"PagaCarne2800", "PagaProdutosQuimicos4200"}},
-      {8, {"CarretaBau"}},
       {9, {"CarretaCaçamba"}, {"PagaConcreto3200"}},
       {10, {"CarretaBau"}, {"PagaGraos4200", "PagaQuerosene2800"}},
-      {11, {"CarretaBau"}},
-      {12, {"CarretaBau"}},
-      {13, {"CarretaBau"}},
-      {14, {"CarretaBau"}},
       {15, {"CarretaGranel"}, {"PagaQuerosene2800"}},
       {16, {"CarretaBau", "Refrigeração"}, {"PagaProdutosQuimicos4200"}},
       {17, {"CarretaBau", "Refrigeração"}},
@@ -148,19 +143,21 @@ std::vector<RouteRow> HeavyRoutes() {
 }  // namespace
 
 RouteTable ClassicRoutes() {
-  return RigidRoutesWith({
-      {1, {"CargaCarroceria", "FrutasVerduras"}},
-      {3, {"CargaCarroceria", "FrutasVerduras"}},
-      {6, {"CargaCarroceria", "FrutasVerduras"}},
-      {9, {"CargaCarroceria", "Obras"}},
-      {12, {"CargaBau"}},
-      {16, {"CargaBoiadeiro"}},
-      {18, {"CargaBau"}},
-  });
+  return Changed(RigidRoutes(), {
+                                    {1, {"CargaCarroceria", "FrutasVerduras"}},
+                                    {3, {"CargaCarroceria", "FrutasVerduras"}},
+                                    {6, {"CargaCarroceria", "FrutasVerduras"}},
+                                    {9, {"CargaCarroceria", "Obras"}},
+                                    {12, {"CargaBau"}},
+                                    {16, {"CargaBoiadeiro"}},
+                                    {18, {"CargaBau"}},
+                                });
 }
 
 RouteTable ExtendedRoutes() {
-  RouteTable table = RigidRoutesWith(OnTrailers());
+  RouteTable table = RigidRoutes();
+  for (RouteRow& route : table.routes) route.load = {"CarretaBau"};
+  table = Changed(std::move(table), OnTrailers());
   Append(table.companies, HeavyCompanies());
   Append(table.destinations, HeavyDestinations());
   Append(table.routes, HeavyRoutes());

@@ -228,15 +228,11 @@ class TrailerBoardBuilder {
     accept.onClick.Add(Calls(*placement_, &Adapt_Truck::Spawn, from.spawn));
     accept.onClick.Add(
         Calls(*hitch_, &PosCarreta::BeginHitching, Lookup(hitched_, row["trailer"])));
-    board_.routes.push_back({row.Get("acceptHandler", row.Key()),
-                             row.Has("deliverHandlers") ? Texts(row["deliverHandlers"]) : TextPair(),
-                             accept,
-                             from.place.board.root,
-                             ParkedTrailer(row, from.trailerSpot),
-                             CargoOf(row, "cargo"),
-                             CargoOf(row, "alsoUnloaded"),
-                             to.index,
-                             Lookup(to.pairs, row["pay"])});
+    board_.routes.push_back(
+        {row.Get("acceptHandler", row.Key()),
+         row.Has("deliverHandlers") ? Texts(row["deliverHandlers"]) : TextPair(), accept,
+         from.place.board.root, ParkedTrailer(row, from.trailerSpot), CargoOf(row, "cargo"),
+         CargoOf(row, "alsoUnloaded"), to.index, Lookup(to.pairs, row["pay"])});
   }
 
   const Vehicle& truck_;

@@ -21,8 +21,9 @@ Object& Setting::Show(Object& object, MeshData mesh, float reach) const {
 
 Object& Setting::Notice(std::string name, std::string text, const Badge& badge, int row) const {
   constexpr float kBelowTheJobLine = 142;
-  Object& panel = AddPanel(canvas, std::move(name), At(Corner::Top, {0, kBelowTheJobLine + 54 * row}, {440, 48}),
-                           PanelStyle::Solid);
+  Object& panel =
+      AddPanel(canvas, std::move(name),
+               At(Corner::Top, {0, kBelowTheJobLine + 54 * row}, {440, 48}), PanelStyle::Solid);
   AddIcon(panel, "Icon", badge.icon, At(Corner::Left, {14, 0}, {30, 30}), badge.color);
   AddLabel(panel, panel.name + "Texto", std::move(text), Inset(54, 0, 14, 0), LabelStyle::Hud,
            Corner::Centre);

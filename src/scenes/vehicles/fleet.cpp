@@ -27,7 +27,8 @@ struct Fleet {
         entry["number"].Fail("expected one more than the last");
     }
     if (std::ssize(vehicles) != kVehicleCount) {
-      file["vehicle"].Fail(fmt::format("expected {} vehicles, as kVehicleCount says", kVehicleCount));
+      file["vehicle"].Fail(
+          fmt::format("expected {} vehicles, as kVehicleCount says", kVehicleCount));
     }
     file.RejectUnread();
   }
