@@ -53,8 +53,8 @@ struct Skins : testing::Test {
   void Start() {
     player.emplace(EngineOptions{.saveDir = folder.path / "save", .picturesDir = folder.path});
     player->engine.scene.Register("skins", [](Scene& scene) {
-      AddSkinControls(AddColumn(AddCanvas(scene, "Canvas"), "Column", Centred({400, 500})),
-                      AddVehicleBody(scene.Add("Truck"), "rigid"), "rigid");
+      Object& column = AddColumn(AddCanvas(scene, "Canvas"), "Column", Centred({400, 500}));
+      AddSkinControls(column, column, AddVehicleBody(scene.Add("Truck"), "rigid"), "rigid");
     });
     player->LoadScene("skins");
   }

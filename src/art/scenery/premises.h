@@ -47,6 +47,7 @@ void Hospital(Premises& p);
 void Police(Premises& p);
 void TyreShop(Premises& p);
 void RepairShop(Premises& p);
+void Workshop(Premises& p);
 void TruckWash(Premises& p);
 void Garage(Premises& p);
 // Its canopy stands out in the yard, over the place where trucks stop.

@@ -166,6 +166,15 @@ void RepairShop(Premises& p) {
   p.Put({19, 10}, 20, Tractor, kSignalBlue);
 }
 
+void Workshop(Premises& p) {
+  Bays(p, {0, 2}, {32, 8, 24}, 4);
+  p.Put({-22, 8}, 0, Office, Vec3(10, 3.6f, 8), kWhitewash, p.legend.board);
+  for (int tyres : {3, 4, 5}) p.Put({14.0f + 1.4f * tyres, 13}, 0, TyreStack, tyres);
+  p.Put({25, 11}, 0, Drums, p.legend.board);
+  p.Put({23, 3}, 10, ParkedCar, kSignalYellow);
+  p.Put({-27, 14}, 0, Flag, p.legend.board, kSignalYellow);
+}
+
 void TruckWash(Premises& p) {
   p.Put({-6, 4}, 0, Canopy, Vec3(28, 6.5f, 18), p.legend.board, 1.6f);
   p.Put({-6, -5}, 0, Walls, Vec3(28, 6.5f, 0.5f), kPastels[2]);

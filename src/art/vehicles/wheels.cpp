@@ -84,6 +84,8 @@ Axle BuildAxle(const WheelDesign& wheel, float z, float width, bool twin) {
     AddAlloy(m, wheel, face);
   else
     AddDisc(m, wheel, face, twin);
+  m.PlanarUv({-wheel.radius, 0, -wheel.radius}, kRight / (2 * wheel.radius),
+             kForward / (2 * wheel.radius));
   axle.leftWheel.Append(m.mesh, Pose{{}, Euler(0, 0, 90)}.Matrix());
   axle.rightWheel.Append(m.mesh, Pose{{}, Euler(0, 0, -90)}.Matrix());
   return axle;

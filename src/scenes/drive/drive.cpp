@@ -13,6 +13,7 @@
 #include "scenes/vehicles/fleet.h"
 #include "scenes/vehicles/vehicle.h"
 #include "scenes/weather/weather.h"
+#include "scenes/workshop/workshop.h"
 #include "scenes/world/world.h"
 
 namespace boleia {
@@ -21,16 +22,17 @@ namespace {
 void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   const Map& map = scene.engine().Shared<Map>();
   BuildWorld(scene);
-  AddScenery(scene, map);
+  Object& scenery = AddScenery(scene, map);
   const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
-  AddWeather(scene, truck);
+  const WeatherRig weather = AddWeather(scene, truck);
   AddDrivingControls(scene, truck.root->name);
   AddMoney(AddCanvas(scene, "CanvasDinheiro"));
   AddAdverts(scene, WithBanner::Yes);
   AddNavigation(scene, truck);
   AddTraffic(scene);
   AddRoadLife(scene, truck, chosen.kind);
-  AddFreight(truck, chosen);
+  JobBoard& board = AddFreight(truck, chosen);
+  AddWorkshops(truck, chosen, weather, scenery, board);
 }
 
 }  // namespace

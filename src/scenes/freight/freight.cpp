@@ -96,24 +96,25 @@ class BoardBuilder {
   std::map<std::string, DestinationPlace> destinations_;
 };
 
-void AddRigidBoard(CargoBoard& board, const Vehicle& truck, const std::string& modelName) {
+JobBoard& AddRigidBoard(CargoBoard& board, const Vehicle& truck, const std::string& modelName) {
   BoardBuilder(board, truck).Build();
   AddCargoModels(board, truck, modelName);
+  return board;
 }
 
-void AddHeavyBoard(Backup& board, const Vehicle& truck) {
+JobBoard& AddHeavyBoard(Backup& board, const Vehicle& truck) {
   BoardBuilder(board, truck).Build();
   AddTrailers(board, truck);
-  FindWorkshops(board);
   const Data loaded = board.engine().LoadData("freight.toml")["Backup"];
   board.MassVeh = loaded.Get<float>("MassVeh");
   board.EngineVeh = loaded.Get<float>("EngineVeh");
   board.SpeedEngVeh = loaded.Get<float>("SpeedEngVeh");
+  return board;
 }
 
 }  // namespace
 
-void AddFreight(const Vehicle& truck, const FleetVehicle& chosen) {
+JobBoard& AddFreight(const Vehicle& truck, const FleetVehicle& chosen) {
   Scene& scene = truck.root->scene();
   switch (chosen.board) {
     case FreightBoard::Fretes:
@@ -123,8 +124,9 @@ void AddFreight(const Vehicle& truck, const FleetVehicle& chosen) {
     case FreightBoard::Backup:
       return AddHeavyBoard(scene.Add("Backup").Add<Backup>(), truck);
     case FreightBoard::FretesCarreta:
-      return AddTrailerFreight(truck);
+      break;
   }
+  return AddTrailerFreight(truck);
 }
 
 }  // namespace boleia

@@ -3,11 +3,11 @@
 
 namespace boleia {
 
+class JobBoard;
 struct FleetVehicle;
 struct Vehicle;
 
-// The board that the vehicle works for. Call it once the scene has its money, its navigation and
-// its workshops.
-void AddFreight(const Vehicle& truck, const FleetVehicle& chosen);
+// The board that the vehicle works for. Call it once the scene has its money and its navigation.
+JobBoard& AddFreight(const Vehicle& truck, const FleetVehicle& chosen);
 
 }  // namespace boleia

@@ -124,14 +124,4 @@ Button& AddPayButton(const DestinationPlace& place, std::string name, std::strin
   return button;
 }
 
-void FindWorkshops(JobBoard& board) {
-  const Scene& scene = board.object().scene();
-  for (const std::string number : {"1", "2"}) {
-    for (Object* zone : scene.FindAllNamed("Oficina" + number)) {
-      if (auto* prompt = zone->Get<OffCanvas>()) board.workshopZones.push_back(prompt);
-    }
-    for (Object* icon : scene.FindAllNamed("Icone" + number)) board.workshopIcons.push_back(icon);
-  }
-}
-
 }  // namespace boleia

@@ -52,7 +52,4 @@ Button& AddOffer(const JobScreen& screen, const CompanyPlace& from, const Destin
 Button& AddPayButton(const DestinationPlace& place, std::string name, std::string caption,
                      std::string icon = "cash-multiple", ButtonStyle style = ButtonStyle::Primary);
 
-// Fills the board's workshop zones and icons from the scene.
-void FindWorkshops(JobBoard& board);
-
 }  // namespace boleia

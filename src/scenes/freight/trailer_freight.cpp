@@ -47,7 +47,7 @@ class TrailerBoardBuilder {
         board_(scene_.Add("FretesCarreta").Add<FretesCarreta>()),
         screen_(AddJobScreen(board_, truck)) {}
 
-  void Build() {
+  JobBoard& Build() {
     NoteUnloadedTruck();
     AddPayNotice();
     hitch_ = &AddHitching(screen_, board_, data_["loaded"]);
@@ -56,8 +56,8 @@ class TrailerBoardBuilder {
     for (const Data& row : data_.Items("company")) AddCompanyOf(row);
     for (const Data& row : data_.Items("destination")) AddDestinationOf(row);
     for (const Data& row : data_.Items("route")) AddRoute(row);
-    FindWorkshops(board_);
     data_.RejectUnread();
+    return board_;
   }
 
  private:
@@ -250,6 +250,6 @@ class TrailerBoardBuilder {
 
 }  // namespace
 
-void AddTrailerFreight(const Vehicle& truck) { TrailerBoardBuilder(truck).Build(); }
+JobBoard& AddTrailerFreight(const Vehicle& truck) { return TrailerBoardBuilder(truck).Build(); }
 
 }  // namespace boleia

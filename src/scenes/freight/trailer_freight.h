@@ -9,8 +9,8 @@ class Data;
 class FretesCarreta;
 class PosCarreta;
 
-// The scene has its controls, adverts, GPS and workshops.
-void AddTrailerFreight(const Vehicle& truck);
+// The scene has its controls, adverts and GPS.
+JobBoard& AddTrailerFreight(const Vehicle& truck);
 
 // The overhead camera, the notice and the button with which a parked trailer is taken. `loaded`
 // says what that does to the truck.

@@ -15,6 +15,7 @@
 #include "scenes/vehicles/fleet.h"
 #include "state/data_game.h"
 #include "state/profile.h"
+#include "workshop/finishes.h"
 
 namespace boleia {
 namespace {
@@ -49,7 +50,9 @@ const FleetVehicle& BestOwned(Engine& engine) {
 
 Object& AddTruck(Scene& scene) {
   Object& truck = scene.Add("Truck", kBumper, Euler(0, 212, 0));
-  const VehicleModel& model = *AddVehicleBody(truck, BestOwned(scene.engine()).kind).model;
+  const VehicleBody body = AddVehicleBody(truck, BestOwned(scene.engine()).kind);
+  const VehicleModel& model = *body.model;
+  truck.Add<ShaderMENU>().Skin = {body.paint->Require<Renderer>().material};
   truck.Translate(-kForward * model.bounds.max.z);
   Object& lamps = truck.AddChild("Lamps");
   lamps.Add<LampGlow>(Color::Hex(0xFFF2CC), 1.8f, model.Lamps(Lamp::Head).positions);

@@ -1,5 +1,4 @@
 // The screen that asks where to begin, with a photograph of each place.
-#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -7,6 +6,7 @@
 #include "road/spawners.h"
 #include "scenes/navigation/pieces.h"
 #include "scenes/ui/forms.h"
+#include "scenes/vehicles/wheel_looks.h"
 
 namespace boleia::navigation {
 namespace {
@@ -69,19 +69,6 @@ Button& AddCard(Object& grid, const Card& card, const Start& start,
   return face.Add<Button>();
 }
 
-std::shared_ptr<Texture> MakeMud() {
-  Random random(1);
-  Picture mud(16, 16);
-  for (Rgba& texel : mud.pixels) texel = Color::Hex(0xD08A58) * random.Range(0.75f, 1.0f);
-  return MakeTexture(std::move(mud));
-}
-
-std::shared_ptr<Material> ShareWheelMaterial(const VehicleBody& body) {
-  const auto shared = body.wheels.front()->Require<Renderer>().material;
-  for (Object* wheel : body.wheels) wheel->Require<Renderer>().material = shared;
-  return shared;
-}
-
 }  // namespace
 
 void AddStartScreen(Scene& scene, const Map& map, const Vehicle& truck) {
@@ -94,8 +81,10 @@ void AddStartScreen(Scene& scene, const Map& map, const Vehicle& truck) {
   SpawnInicial& spawn = canvas.Add<SpawnInicial>();
   spawn.Caminhao = truck.root;
   spawn.TelaSpawn = dialog.root;
-  spawn.Roda = ShareWheelMaterial(truck.body);
-  spawn.RodaSuja = spawn.RodaSujaCarreta = spawn.RodaSujaCarreta2 = MakeMud();
+  const WheelLooks& looks = scene.engine().Shared<WheelLooks>();
+  spawn.Roda = truck.body.wheels.front()->Require<Renderer>().material;
+  spawn.RodaCarreta = spawn.RodaCarreta2 = looks.trailers;
+  spawn.RodaSuja = spawn.RodaSujaCarreta = spawn.RodaSujaCarreta2 = looks.muddy;
   spawn.RotateGarage = YawOf(map.FindStart("Garagem").pose.rotation * kForward);
 
   Object& grid = AddGrid(dialog.body, "Lugares", {}, 3);

@@ -39,7 +39,7 @@ constexpr Trade kTrades[] = {
     {SiteKind::TyreShop, TyreShop, "steering", Boundary::Open},
     {SiteKind::RepairShop, RepairShop, "wrench", Boundary::Rails},
     {SiteKind::FuelStation, FuelStation, "gas-station", Boundary::Open},
-    {SiteKind::Workshop, nullptr, "wrench", Boundary::Wall},
+    {SiteKind::Workshop, Workshop, "wrench", Boundary::Wall},
     {SiteKind::TruckWash, TruckWash, "car-wash", Boundary::Open},
     {SiteKind::TrailerYard, TrailerYard, "parking", Boundary::Wall},
     {SiteKind::Garage, Garage, "truck", Boundary::Wall},

@@ -19,14 +19,14 @@ std::shared_ptr<Material> OwnMaterialOf(Object& part) {
   return renderer.material;
 }
 
-void AddGalleryRows(Object& column, Galeria& gallery) {
+void AddGalleryRows(Object& column, Object& finish, Galeria& gallery) {
   Object& row = AddRow(column, "DaGaleria", Tall(kPreviewSide));
   gallery.ImageSkin = AddImage(row, "ImageSkin", Wide(kPreviewSide), Theme::kMuted, 8);
   AddButton(row, "PegarImagem", "Da galeria", {}, ButtonStyle::Primary, "image")
       .onClick.Add(Calls(gallery, &Galeria::PegarImagem));
-  gallery.Metallic = AddSliderRow(column, "Metallic", "Metálico");
+  gallery.Metallic = AddSliderRow(finish, "Metallic", "Metálico");
   gallery.Metallic->value = gallery.SkinMat->metallic;
-  gallery.Smoothness = AddSliderRow(column, "Smoothness", "Brilho");
+  gallery.Smoothness = AddSliderRow(finish, "Smoothness", "Brilho");
   gallery.Smoothness->value = gallery.SkinMat->glossiness;
 }
 
@@ -39,7 +39,8 @@ void AddWebRows(Object& column, URL_texture& web) {
 
 }  // namespace
 
-void AddSkinControls(Object& column, const VehicleBody& body, const std::string& id) {
+void AddSkinControls(Object& column, Object& finish, const VehicleBody& body,
+                     const std::string& id) {
   Scene& scene = column.scene();
   scene.engine().Shared<Gallery>().showPicker = std::bind_front(ShowPicker, std::ref(scene));
 
@@ -47,7 +48,7 @@ void AddSkinControls(Object& column, const VehicleBody& body, const std::string&
   gallery.id = id;
   gallery.SkinMat = OwnMaterialOf(*body.paint);
   gallery.SkinVolante = OwnMaterialOf(*body.steeringWheel);
-  AddGalleryRows(column, gallery);
+  AddGalleryRows(column, finish, gallery);
 
   URL_texture& web = body.paint->Add<URL_texture>();
   AddWebRows(column, web);

@@ -8,8 +8,10 @@ namespace boleia {
 class Object;
 struct VehicleBody;
 
-// Adds about 470 units of rows to a column at least 340 wide. `id` names the vehicle in the save.
+// Adds rows to a column at least 340 wide, and two sliders to the column `finish`. `id` names the
+// vehicle in the save.
 // The saved skin comes back at the start, whether or not the column is showing.
-void AddSkinControls(Object& column, const VehicleBody& body, const std::string& id);
+void AddSkinControls(Object& column, Object& finish, const VehicleBody& body,
+                     const std::string& id);
 
 }  // namespace boleia

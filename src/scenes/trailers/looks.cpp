@@ -6,7 +6,9 @@
 #include "engine/engine.h"
 #include "engine/render/lamp_glow.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/built_when_shown.h"
 #include "scenes/vehicles/body.h"
+#include "scenes/vehicles/wheel_looks.h"
 
 namespace boleia {
 namespace {
@@ -25,27 +27,16 @@ const TrailerModel& ModelOf(Engine& engine, const std::string& kind) {
   return models.at(kind);
 }
 
-class BuiltWhenShown : public Component {
- public:
-  using Builder = std::function<void(Object&, const TrailerModel&)>;
-  BuiltWhenShown(std::string kind, Builder build)
-      : kind_(std::move(kind)), build_(std::move(build)) {}
-
-  void OnCreate() override { build_(object(), ModelOf(engine(), kind_)); }
-
- private:
-  std::string kind_;
-  Builder build_;
-};
-
 void Show(Object& object, const MeshData& mesh, const Material& material = {}) {
   object.Add<MeshRenderer>(MakeMesh(mesh), MakeMaterial(material));
 }
 
 Object& AddPart(Object& parent, std::string name, Vec3 position, const std::string& kind,
-                BuiltWhenShown::Builder build) {
+                std::function<void(Object&, const TrailerModel&)> build) {
   Object& part = parent.AddChild(std::move(name), position);
-  part.Add<BuiltWhenShown>(kind, std::move(build));
+  part.Add<BuiltWhenShown>([kind, build = std::move(build)](Object& shown) {
+    build(shown, ModelOf(shown.scene().engine(), kind));
+  });
   return part;
 }
 
@@ -64,7 +55,8 @@ void AddWheelMeshes(Object& root, const std::string& kind) {
       const Vec3 hub(TrailerDesign::kTrack * (right ? 0.5f : -0.5f), gear.wheel.radius, z);
       AddPart(wheels, "Wheel", hub, kind, [right](Object& wheel, const TrailerModel& model) {
         const Axle& axle = model.chassis.axles.front();
-        Show(wheel, right ? axle.rightWheel : axle.leftWheel);
+        wheel.Add<MeshRenderer>(MakeMesh(right ? axle.rightWheel : axle.leftWheel),
+                                wheel.scene().engine().Shared<WheelLooks>().trailers);
       });
     }
   }

@@ -7,6 +7,7 @@
 #include "art/vehicles/skinned_paint.h"
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/vehicles/wheel_looks.h"
 
 namespace boleia {
 namespace {
@@ -57,7 +58,7 @@ void AddPanels(VehicleBody& body) {
   const VehicleModel& model = *body.model;
   Object& root = *body.root;
   body.paint = AddPart(root, "Paint", model.paint, kGloss);
-  body.paint->Add<SkinnedPaint>();
+  body.paint->Add<SkinnedPaint>(model.skinAspect);
   body.trim = AddPart(root, "Trim", model.trim, kMatt);
   body.chrome = AddPart(root, "Chrome", model.chrome, kChrome);
   body.glass = AddPart(root, "Glass", model.glass, kGlass);
@@ -135,11 +136,14 @@ VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName) {
                    &vehicle.AddChild("Body")};
   AddPanels(body);
   AddCab(body);
+  const auto rubber = vehicle.scene().engine().Shared<WheelLooks>().MakeWheelMaterial();
+  const auto addWheel = [&](const char* name, Vec3 hub, const MeshData& mesh) {
+    body.wheels.push_back(&vehicle.AddChild(name, hub));
+    body.wheels.back()->Add<MeshRenderer>(MakeMesh(mesh), rubber);
+  };
   for (const Axle& axle : body.model->axles) {
-    const Vec3 hub(axle.track / 2, axle.radius, axle.z);
-    body.wheels.push_back(
-        &Show(vehicle.AddChild("LeftWheel", {-hub.x, hub.y, hub.z}), axle.leftWheel, kMatt));
-    body.wheels.push_back(&Show(vehicle.AddChild("RightWheel", hub), axle.rightWheel, kMatt));
+    addWheel("LeftWheel", {-axle.track / 2, axle.radius, axle.z}, axle.leftWheel);
+    addWheel("RightWheel", {axle.track / 2, axle.radius, axle.z}, axle.rightWheel);
   }
   return body;
 }

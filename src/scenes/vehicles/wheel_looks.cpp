@@ -1,0 +1,38 @@
+#include "scenes/vehicles/wheel_looks.h"
+
+#include "art/kit/noise.h"
+#include "engine/render/texture.h"
+
+namespace boleia {
+namespace {
+
+constexpr float kBoost = 5;
+constexpr Color kClean = kWhite * (1 / kBoost);
+
+// The whole wheel as seen from the side.
+Picture Mud() {
+  constexpr int kSide = 32;
+  constexpr float kRim = 0.64f;  // of the radius
+  constexpr Color kOnTyre{0.82f, 0.44f, 0.24f}, kOnRim{0.16f, 0.095f, 0.055f};
+  Picture mud(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool tyre = Length((Vec2(x, y) + 0.5f) * (2.0f / kSide) - 1.0f) > kRim;
+      mud.At(x, y) = Lerp(tyre ? kOnTyre : kOnRim, kClean, 0.5f * CellNoise(x / 2, y / 2));
+    }
+  }
+  return mud;
+}
+
+}  // namespace
+
+WheelLooks::WheelLooks()
+    : clean(MakeTexture(Picture(1, 1, kClean))),
+      muddy(MakeTexture(Mud(), {.repeat = false, .mipmaps = false})),
+      trailers(MakeWheelMaterial()) {}
+
+std::shared_ptr<Material> WheelLooks::MakeWheelMaterial() const {
+  return MakeMaterial({.color = kWhite * kBoost, .texture = clean});
+}
+
+}  // namespace boleia
