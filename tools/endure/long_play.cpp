@@ -1,5 +1,6 @@
 // The checks that play an unspoilt game: at random, through many loads, and until killed.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ using Steady = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
 constexpr int kMinutesPerSitting = 5;
-constexpr float kMostGrowth = 8;  // MiB
+constexpr float kMostGrowth = 1;  // MiB
 constexpr float kMostLost = 1;    // s
 constexpr const char* kStampKey = "Stamp";
 
@@ -57,6 +58,11 @@ float ResidentMiB() {
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return static_cast<float>(pages * getpagesize()) / (1 << 20);
+}
+
+float HeapMiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<float>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 // When each frame wrote its stamp, in memory that outlives the killed game.
@@ -111,18 +117,23 @@ bool PlayAtRandom(const Run& run) {
 bool LoadScenes(const Run& run) {
   constexpr const char* kRound[] = {"shop", "drive-1", "wheel", "drive-12", "menu"};
   constexpr int kWarmUpRounds = 2;  // which fill the caches
+  // With threads, the software rasteriser holds on to some 30 MiB more or less from frame to frame.
+  setenv("LP_NUM_THREADS", "0", 1);
   Player player({.seed = run.seed});
-  std::vector<float> sizes;
+  std::vector<float> resident, heap;
   for (int round = -kWarmUpRounds; round < run.count / std::ssize(kRound); ++round) {
     for (const char* scene : kRound) {
       player.LoadScene(scene);
       player.HoldKey(Key::W, 3);
       player.engine.Draw();
     }
-    if (round >= -1) sizes.push_back(ResidentMiB());
+    if (round < -1) continue;
+    resident.push_back(ResidentMiB());
+    heap.push_back(HeapMiB());
   }
-  fmt::print("MiB in the menu, every {} loads: {:.1f}\n", std::size(kRound), fmt::join(sizes, " "));
-  return sizes.back() - sizes.front() <= kMostGrowth;
+  fmt::print("MiB in the menu, every {} loads\n  resident: {:.1f}\n  allocated: {:.1f}\n",
+             std::size(kRound), fmt::join(resident, " "), fmt::join(heap, " "));
+  return heap.back() - heap.front() <= kMostGrowth;
 }
 
 bool KillAtRandom(const Run& run) {
