@@ -114,8 +114,7 @@ TEST_F(Boards, EveryFreightOfTheHaulerPaysOnceAndLeavesItUnloaded) {
 TEST_F(Boards, TheLoadedHaulerKeepsItsLaneAndOutOfTheWorkshops) {
   Start("drive-4");
   const RouteRow& route = board->table.routes[15];
-  Object& icon = player.engine.scene.Add("Icon");
-  board->workshopIcons.push_back(icon);
+  Object& icon = player.Find("IconeOficina2");
   Accept(route);
   EXPECT_FALSE(icon.Active());
   EXPECT_EQ(player.Vehicle()->_vehicleSettings.vehicleMass, 400'000);

@@ -2,6 +2,7 @@
 
 #include "cab/semi_trailer.h"
 #include "engine/core/data.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/currency.h"
 #include "engine/platform/preferences.h"
@@ -57,7 +58,10 @@ struct TrailerBoard : testing::Test {
             steering.speedButtonDirection};
   }
   void ExpectIdle(const Route& route) {
-    EXPECT_FALSE(player.engine.scene.Find<SemiTrailer>() || truck.cameras.trailer);
+    EXPECT_FALSE(truck.cameras.trailer);
+    for (const SemiTrailer* trailer : player.engine.scene.FindAll<SemiTrailer>()) {
+      EXPECT_FALSE(trailer->joint->connectedBody == truck.zorv_Rigidbody);
+    }
     EXPECT_FALSE(route.parked->Active() || board.destinations[route.destination].marker->Active());
     for (const auto& cargo : route.cargo) EXPECT_FALSE(cargo->Active()) << cargo->name;
     for (const auto& zone : board.companyZones) EXPECT_TRUE(zone->Enabled());

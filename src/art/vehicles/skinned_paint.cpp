@@ -24,6 +24,7 @@ void SkinnedPaint::OnAfterFrame() {
   livery_.resize(vertices.size(), kWhite);
   for (size_t i = 0; i < vertices.size(); ++i) std::swap(vertices[i].color, livery_[i]);
   if (!skinned) livery_.clear();
+  if (signwriting) signwriting->SetActive(!skinned);
 }
 
 }  // namespace boleia

@@ -16,6 +16,8 @@ class SkinnedPaint : public Component {
  public:
   explicit SkinnedPaint(float skinAspect) : skinAspect_(skinAspect) {}
 
+  Ref<Object> signwriting;  // hidden with the livery
+
   void OnCreate() override;
   void OnAfterFrame() override;
 

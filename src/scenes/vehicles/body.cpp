@@ -54,16 +54,27 @@ VehicleBody::Arm AddArm(Object& driver, const std::string& side, const DriverArm
   return {upper, fore, &fore->AddChild(side + "Hand", kForward * Distance(arm.elbow, arm.hand))};
 }
 
+// Those on the sides give way to a skin.
+void AddInscriptions(VehicleBody& body) {
+  std::vector<Inscription> sides, ends;
+  for (const Inscription& words : body.model->inscriptions) {
+    (std::abs((words.pose.rotation * kForward).x) > 0.7f ? sides : ends).push_back(words);
+  }
+  body.lettering = AddLettering(*body.root, "Lettering", ends, kDetailRange);
+  auto& skin = body.paint->Add<SkinnedPaint>(body.model->skinAspect);
+  if (sides.empty()) return;
+  skin.signwriting = AddLettering(*body.lettering, "Signwriting", sides, kDetailRange);
+}
+
 void AddPanels(VehicleBody& body) {
   const VehicleModel& model = *body.model;
   Object& root = *body.root;
   body.paint = AddPart(root, "Paint", model.paint, kGloss);
-  body.paint->Add<SkinnedPaint>(model.skinAspect);
   body.trim = AddPart(root, "Trim", model.trim, kMatt);
   body.chrome = AddPart(root, "Chrome", model.chrome, kChrome);
   body.glass = AddPart(root, "Glass", model.glass, kGlass);
   body.shadow = AddPart(root, "Shadow", model.shadow, kShadow);
-  body.lettering = AddLettering(root, "Lettering", model.inscriptions, kDetailRange);
+  AddInscriptions(body);
   constexpr std::array<const char*, kLampCount> kLampNames{
       "HeadLamps", "TailLamps", "ReverseLamps", "LeftBlinkers", "RightBlinkers", "ExtraLamps"};
   for (size_t i = 0; i < kLampCount; ++i)

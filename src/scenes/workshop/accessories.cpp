@@ -163,9 +163,9 @@ void AddHornMover(const Fitting& f, Object& rows, Object& horns) {
 Object& FitAccessories(const Fitting& f, const Page& page) {
   AddRows(f, page.rows);
   Object& horns = AddModels(f);
-  AddSubheading(page.rows, "Lameirão");
+  AddSubheading(page.rows, "Lameirão, para esta viagem");
   Object& apron = AddApron(f, page.rows);
-  AddSubheading(page.rows, "Posição das buzinas");
+  AddSubheading(page.rows, "Posição das buzinas, para esta viagem");
   AddHornMover(f, page.rows, horns);
   return apron;
 }
