@@ -78,7 +78,8 @@ const Texture* SurfacePass::TextureFor(const Material& material) {
     case Shader::Ground:
       if (!quality_.fineDetail) return nullptr;
       if (material.texture) return material.texture.get();
-      return mottle_ ? &*mottle_ : &mottle_.emplace(MottlePicture());
+      return mottle_ ? &*mottle_
+                     : &mottle_.emplace(MottlePicture(), TextureOptions{.anisotropic = true});
     default:
       return material.texture.get();
   }

@@ -61,7 +61,7 @@ void FillGraphics(Object& page, PauseMenu& menu) {
   }
   menu.btns_shadow = AddChoiceRow(page, "btns_shadow", "Sombras", {"Não", "Nítidas", "Suaves"});
   menu.btns_anisotropic =
-      AddChoiceRow(page, "btns_anisotropic", "Filtro de texturas", {"Não", "Estradas", "Tudo"});
+      AddChoiceRow(page, "btns_anisotropic", "Filtro de texturas", {"Não", "Chão", "Tudo"});
   menu.btns_antialiasing =
       AddChoiceRow(page, "btns_antialiasing", "Antisserrilhado", {"Não", "2x", "4x", "8x"});
 
