@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lamp_glow.h"
 #include "engine/render/light.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "vehicle/controls/scene_controller.h"
 #include "vehicle/vehicle_controller.h"
+#include "workshop/oficina.h"
 
 namespace boleia {
 namespace {
@@ -87,6 +89,20 @@ void ColoredLamps::OnAfterFrame() {
   for (const Ref<Object>& lens : {lamps.meshesLightOn_low, lamps.meshesLightOn_high}) {
     lens->GetInChildren<LampGlow>(Search::IncludeInactive)->color = beam;
   }
+}
+
+void KeptOnTheGround::OnAfterFrame() {
+  const auto under = [this](const std::vector<Ref<WheelCollider>>& wheels) {
+    Vec3 sum{0};
+    for (const Ref<WheelCollider>& wheel : wheels) {
+      sum += object().Parent()->InverseTransformPoint(wheel->WorldPose().position) -
+             kUp * wheel->radius;
+    }
+    return sum / static_cast<float>(wheels.size());
+  };
+  const Vec3 front = under(wheelsOf->RodasFrente), rear = under(wheelsOf->RodasTras);
+  const float slope = (front.y - rear.y) / (front.z - rear.z);
+  object().SetLocalPose({kUp * (front.y - slope * front.z), LookRotation({0, slope, 1})});
 }
 
 void HeightSwitchLink::OnFrame() {

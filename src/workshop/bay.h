@@ -10,6 +10,7 @@
 namespace boleia {
 
 class Light;
+class Oficina;
 class Slider;
 class ZorvSceneController;
 class ZorvVehicleController;
@@ -63,6 +64,14 @@ class ColoredLamps : public Component {
 
  private:
   Color color_;
+};
+
+// Keeps a part of the body that lies on the ground there, however the body is raised or lowered.
+class KeptOnTheGround : public Component {
+ public:
+  Ref<Oficina> wheelsOf;
+
+  void OnAfterFrame() override;
 };
 
 // The workshop's sliders hold the springs, so the driver's own height switch has to move them.

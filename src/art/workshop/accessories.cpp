@@ -240,7 +240,7 @@ MeshData GroundGlow(const VehicleModel& model) {
   m.Add(model.shadow).Edit([](Vertex& v) {
     const bool edge = v.color.a == 0;
     v.position +=
-        Raised(Flat(v.position) / Flat(glm::abs(v.position) + 0.5f) * (edge ? 1.4f : 0.2f), 0.08f);
+        Raised(Flat(v.position) / Flat(glm::abs(v.position) + 0.5f) * (edge ? 1.4f : 0.2f), 0.02f);
     v.color = kWhite.WithAlpha(edge ? 0 : 0.5f);
   });
   return m.Take();

@@ -56,9 +56,13 @@ Object& AddLamps(const Fitting& f) {
   Object& lamps = f.truck.body.root->AddChild("LuzColor");
   lamps.SetActive(false);
   oficina.Projetor = MakeMaterial({.shader = Shader::Additive, .depthOffset = 4});
-  oficina.ColorLight = MakeMaterial({.shader = Shader::Unlit, .depthOffset = 2});
+  // Unlit already: emission on top would bleach it.
+  oficina.ColorLight = MakeMaterial(
+      {.shader = Shader::Unlit, .emissionMask = EmissionMask::ClearVertices, .depthOffset = 2});
   AddLazyMesh(
-      lamps, "Projetor", [&model] { return accessory::GroundGlow(model); }, oficina.Projetor);
+      lamps, "Projetor", [&model] { return accessory::GroundGlow(model); }, oficina.Projetor)
+      .Add<KeptOnTheGround>()
+      .wheelsOf = oficina;
   const auto strips = [&engine = oficina.engine(), &model, kind = f.kind] {
     return accessory::LightStrips(LoadVehicleDesign(engine, kind), model);
   };

@@ -163,6 +163,7 @@ void AddLifts(const Fitting& f, Object& rows, const Mounts& mounts, Object& apro
 
 void FitSuspension(const Fitting& f, const Page& page, Object& apron) {
   const Mounts mounts = HangWheels(f.truck);
+  f.truck.body.shadow->Add<KeptOnTheGround>().wheelsOf = f.oficina;
   AddHeights(f, page, mounts);
   AddSubheading(page.rows, "Regulagem, para esta viagem");
   AddSprings(f, page.rows, mounts);
