@@ -122,6 +122,7 @@ void PosCarreta::EndHitching() {
 }
 
 void PosCarreta::CorrigePos() {
+  CaminhaoFisica->SetVelocity({});  // or the rig backs on into whatever is behind the trailer
   Carreta->SetRotation(Caminhao->Rotation());
   EndHitching();
   SetLoad(*Caminhão, SpeedEngVeh, EngineVeh, MassZorv);

@@ -43,13 +43,26 @@ void JobLine::OnFrame() {
   PointTo(*goal->marker);
 }
 
-const JobLine::Goal* JobLine::CurrentGoal() const {
+const JobLine::Goal* JobLine::CurrentGoal() {
   if (job_.marker && job_.marker->Active()) return &job_;
   if (board->ViagensRealizadas > 0 || companies.empty()) return nullptr;
-  const Vec3 truck = gps->playerReal->Position();
-  const Goal& nearest = *std::ranges::min_element(
-      companies, {}, [&](const Goal& goal) { return Distance(truck, goal.marker->Position()); });
-  return nearest.marker->Active() ? &nearest : nullptr;
+  const Goal& company = NearbyCompany();
+  return company.marker->Active() ? &company : nullptr;
+}
+
+// A truck is slow to turn round, so one ahead is preferred; and it is kept until another is much
+// better, or the line would change its mind at every bend.
+const JobLine::Goal& JobLine::NearbyCompany() {
+  constexpr float kDoublesAt = 75;  // degrees off the heading
+  constexpr float kMuchBetter = 0.6f;
+  const Object& truck = *gps->playerReal;
+  const auto effort = [&](const Goal& goal) {
+    const Vec3 way = goal.marker->Position() - truck.Position();
+    return Length(way) * (1 + Angle(way, truck.Forward()) / kDoublesAt);
+  };
+  const Goal& best = *std::ranges::min_element(companies, {}, effort);
+  if (!suggested_ || effort(best) < kMuchBetter * effort(*suggested_)) suggested_ = &best;
+  return *suggested_;
 }
 
 // By road while the guidance leads there, and otherwise or in the yard as the crow flies.

@@ -1,5 +1,5 @@
 // The line on screen that says where to go: to the job's destination or, for a player who has never
-// delivered anything, to the nearest company.
+// delivered anything, to a company nearby.
 #pragma once
 
 #include <string>
@@ -38,11 +38,13 @@ class JobLine : public Component {
   void OnFrame() override;
 
  private:
-  const Goal* CurrentGoal() const;
+  const Goal* CurrentGoal();
+  const Goal& NearbyCompany();
   void PointTo(const Object& marker);
 
   Goal job_;
-  float bearing_ = 0;  // degrees right of the truck's heading
+  const Goal* suggested_ = nullptr;  // one of `companies`
+  float bearing_ = 0;                // degrees right of the truck's heading
 };
 
 }  // namespace boleia

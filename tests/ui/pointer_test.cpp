@@ -171,5 +171,17 @@ TEST_F(Interface, AToastGoesAwayEvenWhilePaused) {
   EXPECT_FALSE(toast.object().Active());
 }
 
+TEST_F(Interface, EscapeClosesOnlyTheTopDialog) {
+  Object& upper = AddDialog(AddCanvas(engine.scene, "Above", 1), "Upper", "A", {400, 300}).root;
+  Object& lower = AddDialog(canvas, "Lower", "B", {800, 500}).root;
+  upper.SetActive(true);
+  lower.SetActive(true);
+  Press(Key::Escape);
+  EXPECT_FALSE(upper.Active());
+  EXPECT_TRUE(lower.Active());
+  Press(Key::Escape);
+  EXPECT_FALSE(lower.Active());
+}
+
 }  // namespace
 }  // namespace boleia

@@ -1,5 +1,7 @@
 #include "scenes/ui/forms.h"
 
+#include "engine/ui/escape_key.h"
+
 namespace boleia {
 namespace {
 
@@ -75,6 +77,7 @@ Dialog AddDialog(Object& parent, std::string name, std::string title, Vec2 size,
 
   auto& close = panel.Find("TitleBar/Fechar")->Require<Button>();
   close.onClick.Add(Hides(root));
+  close.object().Add<ClickedByEscape>();
   return {root, body, panel.Find("TitleBar/Title")->Require<Text>(), close};
 }
 
