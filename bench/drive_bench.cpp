@@ -25,7 +25,6 @@ void HitchInTown(Player& player) {
   };
   tap("Garagem");
   player.Place("SiteEmpresaNovaAlvorada");
-  tap("AbreEmpresaNovaAlvorada");
   tap("EmpNovaAlvoradaEscavadeiraEmpMarimba");
   player.SetKey(Key::S, true);
   player.WaitUntil([&] { return player.Sees("CorrigePos"); }, 10);

@@ -107,6 +107,18 @@ Routine Adapt_Truck::EsperarTempo(float tempo) {
   Controlador->_sounds.volumeOfTheEngineSound = 1;
 }
 
+// A driver who has just delivered here is left to watch the pay come in.
+void OffersOnArrival::OnEnable() { arriving_ = !board->TransferenciaRealizada->Active(); }
+
+void OffersOnArrival::OnFrame() {
+  constexpr float kStandingKmh = 1, kDrivingOn = 0.9f;
+  const ZorvVehicleController& truck = *board->Caminhão;
+  if (truck.verticalInput > kDrivingOn) offers->SetActive(false);
+  if (truck.KMh < kStandingKmh && truck.verticalInput <= 0 && std::exchange(arriving_, false)) {
+    offers->SetActive(true);
+  }
+}
+
 void ShownWith::OnAfterFrame() {
   const auto active = [](const Ref<Object>& object) { return object->Active(); };
   shown->SetActive(std::ranges::any_of(anyOf, active) && std::ranges::none_of(noneOf, active));

@@ -93,6 +93,20 @@ class Adapt_Truck : public Component {
   Routine EsperarTempo(float tempo);
 };
 
+// On a company's prompt. Opens its offers for a driver who pulls up there, and puts them away for
+// one who drives on.
+class OffersOnArrival : public Component {
+ public:
+  Ref<JobBoard> board;
+  Ref<Object> offers;
+
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  bool arriving_ = false;
+};
+
 // Shows an object while any of some others is shown, and none of the rest.
 class ShownWith : public Component {
  public:

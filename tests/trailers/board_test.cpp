@@ -31,7 +31,7 @@ struct TrailerBoard : testing::Test {
             .Get<std::string>("from");
     player.Place("Site" + id);
     player.Wait(0.2f);
-    player.Tap("Abre" + id);
+    if (!route.board->Active()) player.Tap("Abre" + id);
     player.Wait(0.3f);
     player.Tap(route.accept->object().name);
   }
@@ -118,6 +118,16 @@ TEST_F(TrailerBoard, ATrailerNeverTakenIsClearedAndDoubledPayShowsOneAdvert) {
   player.Wait(0.3f);
   EXPECT_FALSE(player.Sees("FecharAnuncio"));
   ExpectIdle(route);
+}
+
+TEST_F(TrailerBoard, PullingUpOpensTheOffersOnceAndDrivingOnClosesThem) {
+  player.Drive("EmpRapidex");
+  EXPECT_TRUE(player.Sees("RapidexEncomendasVbkExpress"));
+  player.HoldKey(Key::W, 0.5f);
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("RapidexEncomendasVbkExpress"));
+  player.Tap("AbreRapidex");
+  EXPECT_TRUE(player.Sees("RapidexEncomendasVbkExpress"));
 }
 
 TEST_F(TrailerBoard, BackingHardIntoTheTrailerStopsThereUnharmed) {

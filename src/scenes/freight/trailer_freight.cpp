@@ -145,6 +145,9 @@ class TrailerBoardBuilder {
                    {row.Get<std::string>("zone"), "Canvas" + site.id, "Abre" + site.id,
                     row.Get<std::string>("board"), row.Get<std::string>("marker")});
     place.open.onClick.Add(Shows(place.board.root));
+    auto& arrival = place.zone.Canvas1->Add<OffersOnArrival>();
+    arrival.board = board_;
+    arrival.offers = place.board.root;
 
     const std::string spawn = row.Get("spawn", "Spawn" + site.id);
     if (!row.Has("spawn")) placement_->spots.push_back({spawn, EulerAngles(site.spawn.rotation).y});

@@ -1,8 +1,9 @@
-// The keyboard car and the drone, and the buttons that swap the player into them and back.
+// The keyboard car and the drone, and the buttons that swap the player into them or leave.
 #include "cab/keyboard_car.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "gps/free_flight.h"
+#include "menus/menu.h"
 #include "road/spawners.h"
 #include "scenes/proving_ground/grounds.h"
 #include "scenes/ui/kit.h"
@@ -64,8 +65,10 @@ void AddTestCar(Scene& scene) {
   take.onClick.Add(Shows(eye));
   fly.onClick.Add(Shows(AddDrone(scene)));
 
+  AddButton(offers, "VoltarAoMenu", "Menu", row(3), ButtonStyle::Glass, "arrow-left")
+      .onClick.Add(Calls(canvas.Add<Menu>(), &Menu::ChangeScene, "menu"));
   Button& call =
-      AddButton(offers, "Instanciar", "Chamar picape", row(3), ButtonStyle::Glass, "plus");
+      AddButton(offers, "Instanciar", "Chamar picape", row(4), ButtonStyle::Glass, "plus");
   call.onClick.Add(Calls(*scene.Find<Spawn>(), &Spawn::Instanciar));
   call.onClick.Add(Hides(call.object()));
 }

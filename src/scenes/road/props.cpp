@@ -90,7 +90,7 @@ void AddAccident(Setting& s, const Road& road) {
 
 void AddRoadworks(Setting& s, const Road& road) {
   Object& spot =
-      AddConedOff<RandomTest>(s, "Obras", road, s.tuning["chance"].Get<int>("roadworks"));
+      AddConedOff<RandomTest>(s, "ObrasNaPista", road, s.tuning["chance"].Get<int>("roadworks"));
   Draft works;
   Tractor(works, kSignalYellow);
   s.Show(spot.AddChild("Trator", kRight * 0.5f), Flattened(works));
