@@ -180,6 +180,8 @@ VehicleDesign LoadVehicleDesign(const Engine& engine, const std::string& name) {
         engine.LoadData("liveries.toml").Get<std::vector<Stripe>>(file.Get<std::string>("livery"));
   }
   if (design.cab.width == 0 || design.cab.length == 0) cab.Fail("expected a width and a length");
+  const auto lightsTheRoad = [](const Feature& feature) { return feature.LampOn(1) == Lamp::Head; };
+  if (std::ranges::none_of(design.cab.face, lightsTheRoad)) cab["face"].Fail("has no head lamp");
   cab.RejectUnread();
   file.RejectUnread();
   return design;
