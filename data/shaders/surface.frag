@@ -40,6 +40,21 @@ vec3 Surroundings(float height) {
   return mix(uReflectedGround.rgb, sky, clamp(height * 9.0 + 1.0, 0.0, 1.0));
 }
 
+vec4 Filtered(vec2 uv) {
+#if ANISOTROPIC
+  // Four sharper samples along the longer side of the pixel's footprint.
+  vec2 size = vec2(textureSize(uTexture, 0)), dx = dFdx(uv), dy = dFdy(uv);
+  float across = length(dx * size), down = length(dy * size);
+  vec2 stride = (across > down ? dx : dy) / 4.0;
+  float level = log2(max(max(min(across, down), max(across, down) / 4.0), 1.0));
+  vec4 sum = vec4(0.0);
+  for (int i = 0; i < 4; ++i) sum += textureLod(uTexture, uv + stride * (float(i) - 1.5), level);
+  return sum / 4.0;
+#else
+  return texture(uTexture, uv);
+#endif
+}
+
 vec4 Texel() {
 #if GLOW
   vec2 fromCentre = vUv * 2.0 - 1.0;
@@ -49,11 +64,11 @@ vec4 Texel() {
 #elif TEXTURED == 0 || WATER == 1
   return vec4(1.0);
 #elif GROUND
-  return vec4(texture(uTexture, vPosition.xz * uTiling.xy + uTiling.zw).rgb * 2.0, 1.0);
+  return vec4(Filtered(vPosition.xz * uTiling.xy + uTiling.zw).rgb * 2.0, 1.0);
 #elif MIRROR
   return textureProj(uTexture, vScreen);
 #else
-  return texture(uTexture, vUv);
+  return Filtered(vUv);
 #endif
 }
 

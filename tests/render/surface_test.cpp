@@ -138,6 +138,21 @@ TEST_F(Surfaces, TheSunCastsShadowsWhereAllowed) {
   EXPECT_THAT(ShootCentre(), Is(lit));
 }
 
+TEST_F(Surfaces, AnisotropyKeepsStripesApartAtAGrazingAngle) {
+  Picture stripes(64, 64);
+  for (size_t i = 0; i < stripes.pixels.size(); ++i)
+    stripes.pixels[i] = i % 16 < 8 ? kWhite : kBlack;
+  AddSquare({0, -1, 20}, 40, {.texture = MakeTexture(std::move(stripes)), .tiling = Vec2(5)})
+      .object()
+      .SetLocalEuler({90, 0, 0});
+  const auto contrast = [&](Anisotropy anisotropy) {
+    graphics.quality.anisotropy = anisotropy;
+    Shoot();
+    return std::abs(At({0.5f, -1, 10}).r - At({-0.5f, -1, 10}).r);
+  };
+  EXPECT_GT(contrast(Anisotropy::Forced), contrast(Anisotropy::Off) + 0.3f);
+}
+
 TEST_F(Surfaces, MetalAndWetAsphaltReflectTheProbe) {
   engine.scene.Add("Probe").Add<ReflectionProbe>().horizon = kGreen;
   MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.shader = Shader::Standard, .metallic = 1});

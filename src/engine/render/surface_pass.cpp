@@ -25,10 +25,11 @@ enum Feature : uint32_t {
   kMirror = 1 << 8,
   kGlow = 1 << 9,
   kColorMap = 1 << 10,
+  kAnisotropic = 1 << 11,  // by the shader, where the driver offers none
 };
-constexpr const char* kFeatureNames[]{"LIT",      "SHINY",  "TEXTURED", "BLENDED",
-                                      "ADDITIVE", "CUTOUT", "GROUND",   "WATER",
-                                      "MIRROR",   "GLOW",   "COLOR_MAP"};
+constexpr const char* kFeatureNames[]{"LIT",      "SHINY",  "TEXTURED",  "BLENDED",
+                                      "ADDITIVE", "CUTOUT", "GROUND",    "WATER",
+                                      "MIRROR",   "GLOW",   "COLOR_MAP", "ANISOTROPIC"};
 
 // In the order of Shader.
 constexpr uint32_t kShaderFeatures[]{
@@ -88,7 +89,12 @@ const Texture* SurfacePass::TextureFor(const Material& material) {
 SurfacePass::Variant SurfacePass::VariantFor(const Material& material, bool wet, int lamps,
                                              Shadows shadows) {
   Variant variant{FeaturesOf(material)};
-  if (TextureFor(material)) variant.features |= kTextured;
+  if (const Texture* texture = TextureFor(material)) {
+    variant.features |= kTextured;
+    if (device_.context.maxAnisotropy == 1 && device_.WantsAnisotropy(*texture)) {
+      variant.features |= kAnisotropic;
+    }
+  }
   if (material.colorMap) variant.features |= kColorMap;
   if (!(variant.features & kLit)) return variant;
   if (wet && material.shinesWhenWet) variant.features |= kShiny;

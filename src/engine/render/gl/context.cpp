@@ -41,10 +41,11 @@ GlContext::GlContext(bool windowed) {
     throw std::runtime_error("there is no OpenGL ES 3 to draw with");
   }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  if (Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
+  software = Mentions(GL_RENDERER, "llvmpipe");
+  // The software rasteriser's own anisotropy can take minutes over one pixel near the horizon.
+  if (!software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
   }
-  software = Mentions(GL_RENDERER, "llvmpipe");
   if (software) targetFormat = GL_BGRA_EXT;
   glDisable(GL_DITHER);
 }

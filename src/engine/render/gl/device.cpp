@@ -121,6 +121,12 @@ void GlDevice::Upload(const Texture& texture) {
   }
 }
 
+bool GlDevice::WantsAnisotropy(const Texture& texture) const {
+  const TextureOptions& options = texture.options;
+  const Anisotropy needs = options.anisotropic ? Anisotropy::PerTexture : Anisotropy::Forced;
+  return options.mipmaps && quality_.anisotropy >= needs;
+}
+
 void GlDevice::SetFilter(const Texture& texture) {
   const TextureOptions& options = texture.options;
   const GLint mipmapped =
@@ -129,10 +135,8 @@ void GlDevice::SetFilter(const Texture& texture) {
   if (std::exchange(texture.gl_->filter, filter) != filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   }
-  const Anisotropy needs = options.anisotropic ? Anisotropy::PerTexture : Anisotropy::Forced;
-  const float anisotropy = options.mipmaps && quality_.anisotropy >= needs
-                               ? std::min(kAnisotropy, context.maxAnisotropy)
-                               : 1;
+  const float anisotropy =
+      WantsAnisotropy(texture) ? std::min(kAnisotropy, context.maxAnisotropy) : 1;
   if (std::exchange(texture.gl_->anisotropy, anisotropy) != anisotropy) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
   }

@@ -26,6 +26,7 @@ class GlDevice {
   const GlProgram& Program(const std::string& name, const std::string& defines = "");
   // Uploads it first if it is new or has changed. Leaves `unit` the active one.
   void Bind(const Texture& texture, int unit = 0);
+  bool WantsAnisotropy(const Texture& texture) const;
   // Attributes 0 to 3 are position, normal, uv and colour.
   void Draw(Mesh& mesh);
   // Reads the driver's copy of the mesh, which is free only on a software rasteriser. Counts all
