@@ -63,7 +63,8 @@ void TwiceTheMap(Player& player) {
 }
 
 void Town(benchmark::State& state, void (*change)(Player&)) {
-  Player player("drive-2");
+  Player player;
+  player.LoadScene("drive-2");
   HitchInTown(player);
   change(player);
   player.Wait(3);

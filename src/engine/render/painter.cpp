@@ -81,6 +81,7 @@ void Painter::Draw(Camera& camera, Surface surface) {
     shadows_.Draw(world, view, lighting, SurfacePass::kShadowUnit);
   }
   queue.Prepare();
+  device_.context.DeleteLitter();  // the meshes just replaced make room for their successors
   BeginViewport(camera, surface);
   SendUniforms(lighting.uniforms);
   surfaces_.Draw(queue.Opaque(), conditions);

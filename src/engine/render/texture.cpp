@@ -9,7 +9,6 @@ Texture::Texture(Picture picture, TextureOptions options) : options(options) {
 void Texture::Replace(Picture picture) {
   picture_ = std::move(picture);
   size_ = {picture_.width, picture_.height};
-  changed_ = true;
 }
 
 }  // namespace boleia

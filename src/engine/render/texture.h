@@ -25,8 +25,6 @@ class Texture {
   explicit Texture(Picture picture, TextureOptions options = {});
 
   Size size() const { return size_; }
-  // Empty for a render texture.
-  const Picture& picture() const { return picture_; }
   void Replace(Picture picture);
 
  protected:
@@ -35,9 +33,8 @@ class Texture {
  private:
   friend class GlDevice;
 
-  Picture picture_;
+  mutable Picture picture_;  // until it is uploaded
   Size size_;
-  mutable bool changed_ = true;
   mutable std::shared_ptr<GlTexture> gl_;
 };
 

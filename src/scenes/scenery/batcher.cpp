@@ -159,7 +159,7 @@ Object& Batcher::Build(Scene& scene) {
   AddCells(byNight, stock_, placed_, Coat::Lamplight, lighting.lamplight);
   AddHalos(byNight, placed_);
   AddColliders(root.AddChild("Solids"), solid_);
-  root.Add<Sweeper>().cells = root.GetAllInChildren<CellRenderer>();
+  root.Add<Sweeper>().cells = stock_->cells = root.GetAllInChildren<CellRenderer>();
   return root;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kRiseShare = 0.2f;  // of its reach, over which a part rises or fades in
 constexpr float kRiseSteps = 12;
+constexpr float kLeap = 300;  // m
 
 bool Lies(Coat coat) { return coat == Coat::Shadow || coat == Coat::Lamplight; }
 
@@ -20,8 +21,7 @@ Rgba Tinted(Rgba color, Rgba tint) {
 
 }  // namespace
 
-CellRenderer::CellRenderer(std::shared_ptr<const Stock> stock, Coat coat,
-                           std::vector<Placed> placed)
+CellRenderer::CellRenderer(std::shared_ptr<Stock> stock, Coat coat, std::vector<Placed> placed)
     : stock_(std::move(stock)), coat_(coat), placed_(std::move(placed)) {
   for (const auto& [model, at] : placed_) {
     for (const Model::Part& part : model->parts) {
@@ -39,6 +39,10 @@ CellRenderer::CellRenderer(std::shared_ptr<const Stock> stock, Coat coat,
 }
 
 Renderer::Shape CellRenderer::ShapeFor(const Pose& eye) {
+  // After a leap, as between the start screen's photographs, the old place's meshes are waste.
+  if (Distance(std::exchange(stock_->lastEye, eye.position), eye.position) > kLeap) {
+    for (CellRenderer* cell : stock_->cells) cell->Forget();
+  }
   const float detail = engine().graphics.quality.detailDistance;
   // The slack also lets the mirrors share the main camera's mesh.
   const float away = Distance(eye.position, glm::clamp(eye.position, bounds_.min, bounds_.max));

@@ -16,11 +16,15 @@ namespace boleia::scenery {
 // The height at which shadows and lamplight lie.
 using Ground = std::function<float(Vec2)>;
 
+class CellRenderer;
+
 // What the cells of one scene share.
 struct Stock {
   std::deque<Model> models;
   Ground ground;
-  Vec2 shadowSlant{0};  // how far a shadow falls for each metre of height
+  Vec2 shadowSlant{0};               // how far a shadow falls for each metre of height
+  Vec3 lastEye{0};                   // of any camera
+  std::vector<CellRenderer*> cells;  // all below one object, so they last as long as each other
 };
 
 struct Placed {
@@ -30,7 +34,7 @@ struct Placed {
 
 class CellRenderer : public Renderer {
  public:
-  CellRenderer(std::shared_ptr<const Stock> stock, Coat coat, std::vector<Placed> placed);
+  CellRenderer(std::shared_ptr<Stock> stock, Coat coat, std::vector<Placed> placed);
 
   // What a camera at `eye` is shown. A `detail` over 1 carries everything further.
   const MeshData& Assemble(Vec3 eye, float detail);
@@ -53,7 +57,7 @@ class CellRenderer : public Renderer {
   void AddStanding(MeshData& to, const Choice& choice) const;
   void AddLying(MeshData& to, const Choice& choice) const;
 
-  std::shared_ptr<const Stock> stock_;
+  std::shared_ptr<Stock> stock_;
   Coat coat_;
   std::vector<Placed> placed_;
   Bounds bounds_;

@@ -94,11 +94,10 @@ const GlProgram& GlDevice::Program(const std::string& name, const std::string& d
 
 void GlDevice::Bind(const Texture& texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  const bool isTarget = texture.picture().pixels.empty();
+  const bool changed = !texture.picture_.pixels.empty();
   if (!texture.gl_ || !texture.gl_->id().BelongsTo(context)) {
     texture.gl_ = std::make_shared<GlTexture>();
-    texture.changed_ = true;
-    if (isTarget) {
+    if (!changed) {
       texture.gl_->target.emplace(
           context, GlTarget::Layout{glm::max(texture.size(), 1), context.targetFormat});
     } else {
@@ -106,13 +105,13 @@ void GlDevice::Bind(const Texture& texture, int unit) {
     }
   }
   glBindTexture(GL_TEXTURE_2D, texture.gl_->id());
-  if (isTarget) return;
-  if (std::exchange(texture.changed_, false)) Upload(texture);
+  if (changed) Upload(texture);
+  if (texture.gl_->target) return;
   SetFilter(texture);
 }
 
 void GlDevice::Upload(const Texture& texture) {
-  const Picture& picture = texture.picture();
+  const Picture picture = std::exchange(texture.picture_, {});
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, picture.pixels.data());
   if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
