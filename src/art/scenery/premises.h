@@ -55,6 +55,13 @@ void FuelStation(Premises& p);
 
 // Pieces that several share.
 
+inline constexpr Color kCardboard = Color::Hex(0xC79A5E);
+inline constexpr Color kSand = Color::Hex(0xDDBF86);
+inline constexpr Color kGravel = Color::Hex(0x8F8D8A);
+
+void OpenShed(Draft& d, Vec3 size, Color roof);
+// A row of bays along x, most of them taken.
+void CarPark(Premises& p, Vec2 at, int bays);
 void Barn(Draft& d, Vec3 size, Color wall);
 // Banded in the firm's colour, with roller doors along its front.
 void Hall(Draft& d, Vec3 size, Color brand, int doors);

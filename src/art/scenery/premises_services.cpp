@@ -30,14 +30,6 @@ void Store(Premises& p, Vec2 at, Vec3 size, Color wall) {
   d.Lamp({0, 3, 1.6f}, 10);
 }
 
-void CarPark(Premises& p, float x, int bays) {
-  constexpr uint32_t kColors[] = {0xE8E6E0, 0xB7BCC2, 0xB5322A, 0x2C5C9A, 0x33363B, 0xD9B23A};
-  for (float bay : Spaced(bays * 2.9f, bays)) {
-    if (p.random.Chance(0.25f)) continue;
-    p.Put({x + bay, 12}, 180, ParkedCar, Color::Hex(p.random.Pick(kColors)));
-  }
-}
-
 void Terrace(Premises& p, float x, int tables) {
   for (float table : Spaced(tables * 4.2f, tables)) {
     p.Put({x + table, p.random.Range(10, 12.5f)}, 0, Parasol, p.legend.board);
@@ -64,6 +56,14 @@ void Lodge(Draft& d, Vec3 size, Paintwork paint) {
 
 }  // namespace
 
+void CarPark(Premises& p, Vec2 at, int bays) {
+  constexpr uint32_t kColors[] = {0xE8E6E0, 0xB7BCC2, 0xB5322A, 0x2C5C9A, 0x33363B, 0xD9B23A};
+  for (float bay : Spaced(bays * 2.9f, bays)) {
+    if (p.random.Chance(0.25f)) continue;
+    p.Put({at.x + bay, at.y}, 180, ParkedCar, Color::Hex(p.random.Pick(kColors)));
+  }
+}
+
 void Market(Premises& p) {
   Store(p, {-9, 2}, {26, 6.4f, 16}, kPastels[0]);
   float x = -19;
@@ -72,14 +72,14 @@ void Market(Premises& p) {
     x += 6.5f;
   }
   p.Put({17, 0}, 0, Farmhouse, Vec3(13, 3.4f, 8), Paintwork{kPastels[2], p.legend.board});
-  CarPark(p, 17, 5);
+  CarPark(p, {17, 12}, 5);
 }
 
 void Supermarket(Premises& p) {
   Store(p, {-6, -3}, {44, 9.5f, 22}, kWhitewash);
   p.Put({22, -3}, 0, Hall, Vec3(11.9f, 7.5f, 18), p.legend.board, 2);
   p.Put({22, -3}, 0, FlatRoof, Vec3(11.9f, 7.5f, 18), kZinc);
-  CarPark(p, -8, 12);
+  CarPark(p, {-8, 12}, 12);
   p.Put({22, 11}, 0, Pallets, 4, Color::Hex(0xC79A5E), p.random);
 }
 
@@ -88,13 +88,13 @@ void Restaurant(Premises& p) {
   p.Name({-7, 7.2f, 6.5f}, {24, 3.4f});
   Block(p.d.body.Paint(kBrick), {9.2f, 0, -1}, {2.2f, 9.5f, 2.2f});
   Terrace(p, -7, 7);
-  CarPark(p, 20, 5);
+  CarPark(p, {20, 12}, 5);
 }
 
 void FastFood(Premises& p) {
   Store(p, {-4, 0}, {24, 6.2f, 14}, kSignalYellow);
   Terrace(p, -4, 5);
-  CarPark(p, 19, 5);
+  CarPark(p, {19, 12}, 5);
   const auto mast = p.d.At({-22, 0, 8});
   Rod(p.d.body.Paint(kWhitewash), -kUp, kUp * 14.0f, 0.4f, 6);
   p.d.body.Paint(0xE0A04A).Ellipsoid(kUp * 16.2f, {3.2f, 1.9f, 3.2f}, 10);
@@ -111,7 +111,7 @@ void Inn(Premises& p) {
   Block(p.d.trim.Paint(kWhitewash), {19, 0, 1}, {14, 0.5f, 11});
   Patch(p.d.trim.Paint(0x45C1DB), {19, 0.5f + kSkin, 1}, {12.4f, 9.4f});
   Terrace(p, 19, 3);
-  CarPark(p, -10, 6);
+  CarPark(p, {-10, 12}, 6);
 }
 
 void Hospital(Premises& p) {
@@ -124,8 +124,8 @@ void Hospital(Premises& p) {
   p.d.body.Paint(kSignalRed)
       .Box({0, 22.5f, 4}, {5, 1.6f, 3.3f})
       .Box({0, 22.5f, 4}, {1.6f, 5, 3.4f});
-  CarPark(p, -20, 5);
-  CarPark(p, 20, 5);
+  CarPark(p, {-20, 12}, 5);
+  CarPark(p, {20, 12}, 5);
 }
 
 void Police(Premises& p) {
@@ -201,7 +201,7 @@ void Garage(Premises& p) {
 void FuelStation(Premises& p) {
   Store(p, {-12, 3}, {24, 5.8f, 12}, kWhitewash);
   Bays(p, {16, 2}, {18, 6.6f, 14}, 2);
-  CarPark(p, -14, 6);
+  CarPark(p, {-14, 12}, 6);
 
   // Cantilevered from the pumps' islands, which lie outside the way round the yard.
   constexpr Vec3 kRoof(32, 1.7f, 19);

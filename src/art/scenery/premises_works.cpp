@@ -13,15 +13,7 @@ using palette::kSteel;
 using palette::kWhitewash;
 using palette::kWood;
 
-constexpr Color kCardboard = Color::Hex(0xC79A5E);
-constexpr Color kSand = Color::Hex(0xDDBF86);
-constexpr Color kGravel = Color::Hex(0x8F8D8A);
 constexpr Color kBarnRed = Color::Hex(0xA8432F);
-
-void OpenShed(Draft& d, Vec3 size, Color roof) {
-  Canopy(d, size, kWood * 0.7f, 0.2f);
-  PitchedRoof(d, size + Vec3(0, 0.4f, 0), size.z * 0.2f, 0, roof, kWood);
-}
 
 void Homestead(Premises& p, Vec2 at) {
   p.Put(at, 0, Farmhouse, Vec3(16, 3.8f, 9), Paintwork{kWhitewash, p.legend.board});
@@ -36,6 +28,21 @@ void SawtoothRoof(Draft& d, Vec3 size, int teeth, Color wall) {
                              {x + half, high, -z});
     d.body.Paint(Lit(kPane * 1.5f));
     d.body.Quad({x + half, low, -z}, {x + half, high, -z}, {x + half, high, z}, {x + half, low, z});
+  }
+}
+
+void DepotRoof(Premises& p, Vec3 size) {
+  switch (p.random.Int(0, 4)) {
+    case 0:
+      return VaultedRoof(p.d, size, 5, kZinc, p.legend.board);
+    case 1:
+      return PitchedRoof(p.d, size, 4.5f, 0.6f, palette::kRoofTile, kWhitewash);
+    case 2:
+      return SawtoothRoof(p.d, size, 6, p.legend.board);
+    default:
+      for (float x : Spaced(size.x, 3)) {
+        p.Put({x, 0}, 0, VaultedRoof, Vec3(size.x / 3, size.y, size.z), 3.6f, kZinc, kWhitewash);
+      }
   }
 }
 
@@ -69,6 +76,11 @@ void Skeleton(Draft& d, Vec3 size, Random& random) {
 }
 
 }  // namespace
+
+void OpenShed(Draft& d, Vec3 size, Color roof) {
+  Canopy(d, size, kWood * 0.7f, 0.2f);
+  PitchedRoof(d, size + Vec3(0, 0.4f, 0), size.z * 0.2f, 0, roof, kWood);
+}
 
 void Barn(Draft& d, Vec3 size, Color wall) {
   Walls(d, size, wall);
@@ -164,11 +176,7 @@ void Depot(Premises& p) {
   {
     const auto hall = p.d.At({side * -9, 0, 0});
     Hall(p.d, size, p.legend.board, 5);
-    if (p.random.Chance(0.5f)) {
-      VaultedRoof(p.d, size, 5, kZinc, p.legend.board);
-    } else {
-      PitchedRoof(p.d, size, 2.6f, 0, kZinc, kWhitewash);
-    }
+    DepotRoof(p, size);
     p.Name({0, size.y - 0.6f, size.z / 2 + 0.6f}, {25, 3.8f});
     Block(p.d.body.Paint(kConcrete), {0, 0, 12}, {size.x, 1.1f, 3});
     p.d.Solid({0, 0.55f, 12}, {size.x, 1.1f, 3});

@@ -27,7 +27,7 @@ Lighting::Lighting(const Graphics& graphics, const View& view)
     : lampsPerItem_(std::clamp(graphics.quality.pixelLights, 0, kMostLamps)) {
   for (const Light* light : graphics.world().lights) {
     if (light->type != LightType::Directional) {
-      AddLamp(*light, view);
+      AddLamp(*light, view, graphics.environment.sky.sun);
     } else if (!sun_ || Length(Brightness(*light)) > Length(Brightness(*sun_))) {
       sun_ = light;
     }
@@ -42,7 +42,7 @@ Lighting::Lighting(const Graphics& graphics, const View& view)
   SetReflections(graphics);
 }
 
-void Lighting::AddLamp(const Light& light, const View& view) {
+void Lighting::AddLamp(const Light& light, const View& view, float sunshine) {
   if (light.intensity <= 0 || light.range <= 0) return;
   const Vec3 position = light.object().Position(), forward = light.object().Forward();
   Lamp lamp{.centre = position, .radius = light.range, .layers = light.layers};
@@ -56,7 +56,7 @@ void Lighting::AddLamp(const Light& light, const View& view) {
     lamp.centre += narrow ? forward * lamp.radius : Vec3(0);
   }
   const float gap = Distance(view.eye.position, lamp.centre) - lamp.radius;
-  const float fade = 1 - InverseLerp(kLampsFadeFrom, kLampsFadeTo, gap);
+  const float fade = (1 - InverseLerp(kLampsFadeFrom, kLampsFadeTo, gap)) * (1 - light.lostInSunshine * sunshine);
   if (fade <= 0 || !view.frustum.Touches(lamp.centre, Vec3(lamp.radius))) return;
 
   lamp.uniforms = {.place = {position - view.eye.position, 1 / (light.range * light.range)},

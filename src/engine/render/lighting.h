@@ -63,7 +63,7 @@ class Lighting {
     float importance;
   };
 
-  void AddLamp(const Light& light, const View& view);
+  void AddLamp(const Light& light, const View& view, float sunshine);
   void SetDaylight(const Graphics& graphics);
   void SetReflections(const Graphics& graphics);
 

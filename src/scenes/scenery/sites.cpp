@@ -1,6 +1,8 @@
 // Each site's buildings, the wall round it, and its sign at the gate.
+#include <set>
+
 #include "art/kit/palette.h"
-#include "art/scenery/premises.h"
+#include "art/scenery/annexes.h"
 #include "art/scenery/roadside.h"
 #include "art/scenery/signage.h"
 #include "scenes/scenery/dresser.h"
@@ -15,51 +17,95 @@ struct Trade {
   void (*draw)(Premises&);  // null where the lot is built on, or driven over, by something else
   std::string_view icon;
   Boundary boundary;
+  std::vector<void (*)(Premises&)> annexes;  // the sides of the yard take them in turn
 };
 
-constexpr Trade kTrades[] = {
-    {SiteKind::Farm, Farm, "carrot", Boundary::Rails},
-    {SiteKind::GrainFarm, GrainFarm, "barley", Boundary::Rails},
-    {SiteKind::Ranch, Ranch, "cow", Boundary::Rails},
-    {SiteKind::Sawmill, Sawmill, "pine-tree", Boundary::Rails},
-    {SiteKind::Depot, Depot, "truck-delivery", Boundary::Wall},
-    {SiteKind::Factory, Factory, "factory", Boundary::Wall},
-    {SiteKind::CementWorks, CementWorks, "cube", Boundary::Wall},
-    {SiteKind::Refinery, Refinery, "barrel", Boundary::Wall},
-    {SiteKind::Port, Port, "anchor", Boundary::Wall},
-    {SiteKind::Market, Market, "basket", Boundary::Open},
-    {SiteKind::Supermarket, Supermarket, "cart", Boundary::Open},
-    {SiteKind::Restaurant, Restaurant, "silverware-variant", Boundary::Open},
-    {SiteKind::FastFood, FastFood, "food", Boundary::Open},
-    {SiteKind::Inn, Inn, "hotel", Boundary::Open},
-    {SiteKind::Hospital, Hospital, "ambulance", Boundary::Open},
-    {SiteKind::Police, Police, "shield", Boundary::Wall},
-    {SiteKind::CouncilYard, CouncilYard, "bank", Boundary::Wall},
-    {SiteKind::BuildingSite, BuildingSite, "worker", Boundary::Wall},
-    {SiteKind::TyreShop, TyreShop, "steering", Boundary::Open},
-    {SiteKind::RepairShop, RepairShop, "wrench", Boundary::Rails},
-    {SiteKind::FuelStation, FuelStation, "gas-station", Boundary::Open},
-    {SiteKind::Workshop, Workshop, "wrench", Boundary::Wall},
-    {SiteKind::TruckWash, TruckWash, "car-wash", Boundary::Open},
-    {SiteKind::TrailerYard, TrailerYard, "parking", Boundary::Wall},
-    {SiteKind::Garage, Garage, "truck", Boundary::Wall},
-    {SiteKind::FerryDock, nullptr, "ferry", Boundary::Open},
+const Trade kTrades[] = {
+    {SiteKind::Farm, Farm, "carrot", Boundary::Rails, {MachineShed, Corral}},
+    {SiteKind::GrainFarm, GrainFarm, "barley", Boundary::Rails, {MachineShed, Tanks}},
+    {SiteKind::Ranch, Ranch, "cow", Boundary::Rails, {Corral, MachineShed}},
+    {SiteKind::Sawmill, Sawmill, "pine-tree", Boundary::Rails, {Timber, Timber}},
+    {SiteKind::Depot, Depot, "truck-delivery", Boundary::Wall, {TrailerBays, ContainerStacks, Stores}},
+    {SiteKind::Factory, Factory, "factory", Boundary::Wall, {Tanks, TrailerBays, Stores}},
+    {SiteKind::CementWorks, CementWorks, "cube", Boundary::Wall, {Aggregates, Tanks}},
+    {SiteKind::Refinery, Refinery, "barrel", Boundary::Wall, {Tanks, Tanks}},
+    {SiteKind::Port, Port, "anchor", Boundary::Wall, {}},
+    {SiteKind::Market, Market, "basket", Boundary::Open, {SnackBar, CarPort}},
+    {SiteKind::Supermarket, Supermarket, "cart", Boundary::Open, {CarPort, TrailerBays}},
+    {SiteKind::Restaurant, Restaurant, "silverware-variant", Boundary::Open, {CarPort, SnackBar}},
+    {SiteKind::FastFood, FastFood, "food", Boundary::Open, {CarPort, CarPort}},
+    {SiteKind::Inn, Inn, "hotel", Boundary::Open, {SnackBar, CarPort}},
+    {SiteKind::Hospital, Hospital, "ambulance", Boundary::Open, {CarPort, SnackBar}},
+    {SiteKind::Police, Police, "shield", Boundary::Wall, {CarPort, Stores}},
+    {SiteKind::CouncilYard, CouncilYard, "bank", Boundary::Wall, {Aggregates, MachineShed}},
+    {SiteKind::BuildingSite, BuildingSite, "worker", Boundary::Wall, {Aggregates, ContainerStacks}},
+    {SiteKind::TyreShop, TyreShop, "steering", Boundary::Open, {Stores, SnackBar}},
+    {SiteKind::RepairShop, RepairShop, "wrench", Boundary::Rails, {MachineShed, Stores}},
+    {SiteKind::FuelStation, FuelStation, "gas-station", Boundary::Open, {SnackBar, CarPort}},
+    {SiteKind::Workshop, Workshop, "wrench", Boundary::Wall, {Stores, CarPort}},
+    {SiteKind::TruckWash, TruckWash, "car-wash", Boundary::Open, {Tanks, SnackBar}},
+    {SiteKind::TrailerYard, TrailerYard, "parking", Boundary::Wall, {TrailerBays, ContainerStacks}},
+    {SiteKind::Garage, Garage, "truck", Boundary::Wall, {TrailerBays, Stores}},
+    {SiteKind::FerryDock, nullptr, "ferry", Boundary::Open, {SnackBar, CarPort}},
 };
 
 constexpr float kOutside = 1.2f;  // from the plot's edge to what surrounds it
 
+constexpr float kAnnexFromGate = 39;
+constexpr Color kTrodden = Color::Hex(0x8E5A3A);
 constexpr float kGatepost = Site::kGateWidth / 2 + 2;
 
 // A point beside the plot, in its own space.
 Vec2 Beside(const Site& site, float x, float z) { return Flat(site.plot.pose * Vec3(x, 0, z)); }
 
-void Enclose(Dresser& dresser, const Site& site, const Model& length) {
+// Opposite the place where trucks stop; its front is the plot's edge.
+Plot AnnexPlot(const Site& site, float side) {
+  const Vec2 half = site.plot.size / 2.0f;
+  const Vec3 centre(side * (half.x + kAnnexSize.y / 2), 0, half.y - kAnnexFromGate);
+  return {site.plot.pose * Pose{centre, Euler(0, side * -90, 0)}, kAnnexSize};
+}
+
+bool HasRoom(const Dresser& dresser, const Plot& plot) {
+  for (float along : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+    const Vec2 point = Flat(plot.At(along, -0.6f));
+    const float rise = dresser.map.Height(point) - plot.pose.position.y;
+    if (!dresser.Free(point, 3) || rise > 0.8f || rise < 0.5f - kDeepFooting) return false;
+  }
+  return true;
+}
+
+// Returns the sides, -1 or 1, that had room for one.
+std::set<float> AddAnnexes(Dresser& dresser, const Site& site, const Trade& trade,
+                           const Legend& legend, uint64_t seed) {
+  std::set<float> built;
+  for (float side : {-1.0f, 1.0f}) {
+    const Plot plot = AnnexPlot(site, side);
+    if (trade.annexes.empty() || !HasRoom(dresser, plot)) continue;
+    Draft draft;
+    Premises premises{draft, dresser.lettering, legend, Random(++seed), plot.size};
+    const Color ground = site.paved ? palette::kConcrete * 0.85f : kTrodden;
+    const auto draw = trade.annexes[seed % trade.annexes.size()];
+    dresser.Place(dresser.batcher.Keep(MakeAnnex(premises, draw, ground)), plot.pose);
+    dresser.Claim({plot.pose, plot.size + 2.0f});
+    built.insert(side);
+  }
+  return built;
+}
+
+void Enclose(Dresser& dresser, const Site& site, const Model& length,
+             const std::set<float>& annexed) {
   const Vec2 half = site.plot.size / 2.0f + kOutside;
   const float back = site.OnQuay() ? 8 - half.y : -half.y;
   for (float side : {-1.0f, 1.0f}) {
     const Vec2 corner = Beside(site, side * half.x, half.y);
     dresser.Run(length, Beside(site, side * kGatepost, half.y), corner);
-    dresser.Run(length, corner, Beside(site, side * half.x, back));
+    Vec2 from = corner;
+    if (annexed.contains(side)) {
+      const float middle = half.y - kOutside - kAnnexFromGate;
+      dresser.Run(length, from, Beside(site, side * half.x, middle + kAnnexSize.x / 2));
+      from = Beside(site, side * half.x, middle - kAnnexSize.x / 2);
+    }
+    dresser.Run(length, from, Beside(site, side * half.x, back));
   }
   if (!site.OnQuay()) dresser.Run(length, Beside(site, -half.x, back), Beside(site, half.x, back));
 }
@@ -118,12 +164,13 @@ void DressSites(Dresser& dresser) {
     }
     if (site.paved && !site.OnQuay())
       dresser.Place(batcher.Keep(MakeYardMarkings(site.yard.size)), site.yard.pose);
+    const std::set<float> annexed = AddAnnexes(dresser, site, trade, legend, count);
     if (trade.boundary == Boundary::Rails) {
-      Enclose(dresser, site, rails);
+      Enclose(dresser, site, rails, annexed);
       dresser.Place(batcher.Keep(MakeFarmGate(dresser.lettering, legend, 2 * kGatepost)),
                     site.entrance * Pose{kForward * kOutside});
     }
-    if (trade.boundary == Boundary::Wall) Enclose(dresser, site, batcher.Keep(MakeYardWall(color)));
+    if (trade.boundary == Boundary::Wall) Enclose(dresser, site, batcher.Keep(MakeYardWall(color)), annexed);
     AddTotem(dresser, site, legend);
     Landscape(dresser, site, trade.boundary, lamp);
   }

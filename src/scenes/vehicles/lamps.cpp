@@ -17,6 +17,7 @@ constexpr float kTruckWidth = 2.5f;  // m
 constexpr float kStandOff = 0.6f;    // m: a light flush with a panel would not light it
 // Of the brake lights' intensity: the tail lamps alone give half of 1.
 constexpr float kFullBrakeLight = 1;
+constexpr float kLostInSunshine = 0.8f;
 
 struct Glow {
   Color color;
@@ -38,6 +39,7 @@ class LampFitter {
 
   Light& AddLight(std::string name, Vec3 position) const {
     auto& light = root_.AddChild(std::move(name), position).Add<Light>();
+    light.lostInSunshine = kLostInSunshine;
     light.SetEnabled(false);
     return light;
   }

@@ -17,6 +17,7 @@ enum class Layer {
   Dirt,       // driven on
   Structure,  // drawn from afar
   Detail,     // drawn only from near, over what it lies on
+  Wear,       // darkens what it lies on, by its opacity
   Barrier,    // collided with but not drawn
 };
 
@@ -38,7 +39,7 @@ class Works {
   void Build(Object& world);
 
  private:
-  std::map<std::pair<int, int>, std::array<MeshBuilder, 5>> squares_;
+  std::map<std::pair<int, int>, std::array<MeshBuilder, 6>> squares_;
 };
 
 }  // namespace boleia::world
