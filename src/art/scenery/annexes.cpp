@@ -17,8 +17,8 @@ constexpr float kReach = 300;
 void WaterTank(Draft& d, Color color) {
   constexpr float kStand = 7;
   Lattice(d, 2.6f, 2, kStand, kSteel);
-  d.body.Paint(color).Lathe(
-      {{0, kStand}, {1.6f, kStand}, {1.9f, kStand + 2.4f}, {0, kStand + 3}}, 8);
+  d.body.Paint(color).Lathe({{0, kStand}, {1.6f, kStand}, {1.9f, kStand + 2.4f}, {0, kStand + 3}},
+                            8);
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void Stores(Premises& p) {
 void Tanks(Premises& p) {
   for (float x : {-10.0f, -1.5f}) p.Put({x, -0.5f}, 0, StorageTank, 3.7f, 7.0f, p.legend.board);
   for (float x : {6.5f, 11.5f}) p.Put({x, -1}, 0, Silo, 2.0f, 10.0f, kZinc);
-  p.d.trim.Paint(kSignalYellow).Tube({{-13, 0.8f, 4}, {9, 0.8f, 4}, {9, 9, 4}, {9, 9, -1}}, 0.2f, 4);
+  p.d.trim.Paint(kSignalYellow)
+      .Tube({{-13, 0.8f, 4}, {9, 0.8f, 4}, {9, 9, 4}, {9, 9, -1}}, 0.2f, 4);
   p.Put({12.5f, 3.4f}, 0, Drums, kSignalRed);
 }
 
@@ -117,7 +118,8 @@ void SnackBar(Premises& p) {
   const auto front = p.d.At({0, 0, size.z / 2});
   Window(p.d, {0, 1.7f}, {6.5f, 1.3f}, kWhitewash, true);
   Awning(p.d, size.x - 1, 3.1f, p.legend.board);
-  constexpr std::string_view kFare[] = {"Caldo de Cana", "Água de Coco", "Pão de Queijo", "Tapioca"};
+  constexpr std::string_view kFare[] = {"Caldo de Cana", "Água de Coco", "Pão de Queijo",
+                                        "Tapioca"};
   Signboard(p.d, p.lettering, {p.random.Pick(kFare), "cup", p.legend.board}, {0, 4.4f, 0.1f},
             {7.5f, 1.4f});
 }

@@ -17,9 +17,9 @@ class Light : public Component {
   LightType type;
   Color color = kWhite;
   float intensity = 1;
-  float range = 10;                                    // of a lamp, metres
+  float range = 10;          // of a lamp, metres
   float lostInSunshine = 0;  // share of a lamp's light that the eye misses under a sunny sky
-  float spotAngle = 30;                                // the whole cone, degrees
+  float spotAngle = 30;      // the whole cone, degrees
   LightRenderMode renderMode = LightRenderMode::Auto;  // its rank where lamps compete
   Shadows shadows = Shadows::None;                     // as far as the quality settings allow
   float shadowStrength = 1;

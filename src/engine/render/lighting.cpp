@@ -56,7 +56,8 @@ void Lighting::AddLamp(const Light& light, const View& view, float sunshine) {
     lamp.centre += narrow ? forward * lamp.radius : Vec3(0);
   }
   const float gap = Distance(view.eye.position, lamp.centre) - lamp.radius;
-  const float fade = (1 - InverseLerp(kLampsFadeFrom, kLampsFadeTo, gap)) * (1 - light.lostInSunshine * sunshine);
+  const float fade =
+      (1 - InverseLerp(kLampsFadeFrom, kLampsFadeTo, gap)) * (1 - light.lostInSunshine * sunshine);
   if (fade <= 0 || !view.frustum.Touches(lamp.centre, Vec3(lamp.radius))) return;
 
   lamp.uniforms = {.place = {position - view.eye.position, 1 / (light.range * light.range)},

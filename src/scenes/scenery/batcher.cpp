@@ -134,8 +134,11 @@ void Batcher::Grow(Plant plant, Vec3 foot, float size, Contact contact) {
 
 void Batcher::GrowWithin(Plant plant, Vec3 foot, float radius) {
   auto [model, at] = Seedling(plant, foot, 1);
-  const Vec3 reach = glm::max(-model->bounds.min, model->bounds.max);
-  const float width = std::min(1.0f, radius / std::max(reach.x, reach.z));
+  float reach = radius;
+  for (const Vertex& vertex : model->parts.front().mesh.vertices) {
+    reach = std::max(reach, Length(Flat(vertex.position)));
+  }
+  const float width = radius / reach;
   at.scale = {width, at.scale.y * std::sqrt(width), width};
   Place(*model, at);
 }

@@ -25,7 +25,11 @@ const Trade kTrades[] = {
     {SiteKind::GrainFarm, GrainFarm, "barley", Boundary::Rails, {MachineShed, Tanks}},
     {SiteKind::Ranch, Ranch, "cow", Boundary::Rails, {Corral, MachineShed}},
     {SiteKind::Sawmill, Sawmill, "pine-tree", Boundary::Rails, {Timber, Timber}},
-    {SiteKind::Depot, Depot, "truck-delivery", Boundary::Wall, {TrailerBays, ContainerStacks, Stores}},
+    {SiteKind::Depot,
+     Depot,
+     "truck-delivery",
+     Boundary::Wall,
+     {TrailerBays, ContainerStacks, Stores}},
     {SiteKind::Factory, Factory, "factory", Boundary::Wall, {Tanks, TrailerBays, Stores}},
     {SiteKind::CementWorks, CementWorks, "cube", Boundary::Wall, {Aggregates, Tanks}},
     {SiteKind::Refinery, Refinery, "barrel", Boundary::Wall, {Tanks, Tanks}},
@@ -170,7 +174,8 @@ void DressSites(Dresser& dresser) {
       dresser.Place(batcher.Keep(MakeFarmGate(dresser.lettering, legend, 2 * kGatepost)),
                     site.entrance * Pose{kForward * kOutside});
     }
-    if (trade.boundary == Boundary::Wall) Enclose(dresser, site, batcher.Keep(MakeYardWall(color)), annexed);
+    if (trade.boundary == Boundary::Wall)
+      Enclose(dresser, site, batcher.Keep(MakeYardWall(color)), annexed);
     AddTotem(dresser, site, legend);
     Landscape(dresser, site, trade.boundary, lamp);
   }

@@ -158,7 +158,8 @@ void TyreTrack(MeshBuilder& to, Vec3 centre, float radius, float opacity, Random
   std::vector<Rib> inner, outer;
   for (int i = 0; i <= kSteps; ++i) {
     const Vec3 out = Raised(Heading(-360.0f * i / kSteps), 0), middle = centre + out * radius;
-    const Color dark = kGrime.WithAlpha(opacity * (0.7f + 0.3f * std::sin(phase + 4 * kPi * i / kSteps)));
+    const Color dark =
+        kGrime.WithAlpha(opacity * (0.7f + 0.3f * std::sin(phase + 4 * kPi * i / kSteps)));
     inner.push_back({middle - out * kHalfWidth, middle, kGrime.WithAlpha(0), dark});
     outer.push_back({middle, middle + out * kHalfWidth, dark, kGrime.WithAlpha(0)});
   }
@@ -171,18 +172,24 @@ void Stain(MeshBuilder& to, Vec3 centre, Random& random) {
   const auto at = to.At(centre, {0, random.Range(0, 180), 0}, {random.Range(1, 2), 1, 1});
   const float opacity = random.Range(0.15f, 0.4f);
   to.Lathe({{random.Range(0.6f, 1.6f), 0}, {0, 0}}, 7);
-  to.Edit([&](Vertex& v) { v.color = kGrime.WithAlpha(Distance(v.position, centre) < 0.1f ? opacity : 0); }, first);
+  to.Edit(
+      [&](Vertex& v) {
+        v.color = kGrime.WithAlpha(Distance(v.position, centre) < 0.1f ? opacity : 0);
+      },
+      first);
 }
 
 // Where rigs have turned, and stood dripping.
 void WearYard(Works& works, const Site& site, Random& random) {
   MeshBuilder& to = works.At(Layer::Wear, site.yard.pose.position);
   const auto within = [&](float reach) {
-    return site.yard.pose * Vec3{random.Range(-reach, reach), 2 * kLift, random.Range(-reach, reach)};
+    return site.yard.pose *
+           Vec3{random.Range(-reach, reach), 2 * kLift, random.Range(-reach, reach)};
   };
   for (float radius : {Site::kLoopRadius, Site::kLoopRadius + 3}) {
     const Vec3 centre = within(radius == Site::kLoopRadius ? 0.5f : 4);
-    for (float side : {-1, 1}) TyreTrack(to, centre, radius + side, site.paved ? 0.2f : 0.3f, random);
+    for (float side : {-1, 1})
+      TyreTrack(to, centre, radius + side, site.paved ? 0.2f : 0.3f, random);
   }
   for (int i = 0; i < 12; ++i) Stain(to, within(site.yard.size.x / 2 - 4), random);
 }

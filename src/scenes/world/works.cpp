@@ -55,7 +55,8 @@ void Works::Build(Object& world) {
       {"DirtRoad", "Dirt", MakeMaterial({.shader = Shader::Ground}), 620, true},
       {"Structures", "", MakeMaterial(), 700, false},
       {"RoadDetail", "", MakeMaterial({.depthOffset = 1}), 190, false},
-      {"Wear", "", MakeMaterial({.shader = Shader::UnlitTransparent, .depthOffset = 1}), 110, false},
+      {"Wear", "", MakeMaterial({.shader = Shader::UnlitTransparent, .depthOffset = 1}), 110,
+       false},
       {"Barrier", "", nullptr, 0, true}};
   for (auto& [square, layers] : squares_) {
     for (size_t i = 0; i < layers.size(); ++i) {
