@@ -148,7 +148,7 @@ TEST_F(Surfaces, AnisotropyKeepsStripesApartAtAGrazingAngle) {
   const auto contrast = [&](Anisotropy anisotropy) {
     graphics.quality.anisotropy = anisotropy;
     Shoot();
-    return std::abs(At({0.5f, -1, 10}).r - At({-0.5f, -1, 10}).r);
+    return std::abs(At({0.5f, -1, 14}).r - At({-0.5f, -1, 14}).r);
   };
   EXPECT_GT(contrast(Anisotropy::Forced), contrast(Anisotropy::Off) + 0.3f);
 }
