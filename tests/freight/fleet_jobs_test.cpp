@@ -29,7 +29,7 @@ void HaulOnBoard(Player& player) {
 }
 
 void HaulATrailer(Player& player) {
-  Visit(player, "SiteDistribuidora", {"AbreDistribuidora", "DistribuidoraDocesAssai"});
+  Visit(player, "SiteDistribuidora", {"DistribuidoraDocesAssai"});
   player.SetKey(Key::S, true);
   const Object& hitch = player.Find("CorrigePos");
   player.WaitUntil([&] { return hitch.Active(); }, 10);

@@ -203,17 +203,17 @@ void FuelStation(Premises& p) {
   Bays(p, {16, 2}, {18, 6.6f, 14}, 2);
   CarPark(p, {-14, 12}, 6);
 
-  // Cantilevered from the pumps' islands, which lie outside the way round the yard.
-  constexpr Vec3 kRoof(32, 1.7f, 19);
+  // Over the pumps' islands only, where it hides no rig from the high camera that follows it.
+  constexpr Vec3 kRoof(32, 1.7f, 11);
   constexpr float kHeadroom = 8.2f;  // for the camera that follows a truck
   Draft& d = p.d;
   const auto islands = d.At({0, 0, p.lot.y / 2 + 9});
   for (float x : Spaced(kRoof.x - 2, 3)) {
     p.Put({x, 0}, 0, FuelPump, p.legend.board);
     Block(d.body.Paint(kWhitewash), {x, 0, 0}, {0.8f, kHeadroom, 0.8f});
-    d.Lamp({x, kHeadroom - 0.3f, 6}, 10);
+    d.Lamp({x, kHeadroom - 0.3f, 4}, 10);
   }
-  const auto roof = d.At({0, kHeadroom, 3});
+  const auto roof = d.At({0, kHeadroom, -1});
   d.body.Paint(p.legend.board).Box(kUp * (kRoof.y / 2), kRoof);
   d.trim.Paint(Lit(kWhitewash)).Box({}, {kRoof.x + 0.2f, 0.4f, kRoof.z + 0.2f});
   EachWall(d, kRoof, [&](int, float) { p.Name({0, 0.95f, 0}, {13, 1.45f}); });

@@ -113,12 +113,12 @@ void AddTrailerLamps(const Trailer& trailer, const std::string& kind, Object& to
   };
   auto& lamps = trailer.root->Add<TrailerLamps>();
   lamps.towed = towed;
-  lamps.tail = lit("TrailerTail", Lamp::Tail, kRed.WithAlpha(0.55f), 0.8f);
-  lamps.brake = lit("TrailerBrake", Lamp::Tail, kRed, 1.3f);
+  lamps.tail = lit("TrailerTail", Lamp::Tail, kRed.WithAlpha(0.75f), 1.4f);
+  lamps.brake = lit("TrailerBrake", Lamp::Tail, kRed, 2);
   lamps.reverse = lit("TrailerReverse", Lamp::Reverse, kCool, 0.8f);
-  lamps.left = lit("TrailerLeft", Lamp::LeftBlinker, kAmber, 1);
-  lamps.right = lit("TrailerRight", Lamp::RightBlinker, kAmber, 1);
-  lamps.markers = lit("TrailerMarkers", Lamp::Extra, kAmber.WithAlpha(0.7f), 0.45f);
+  lamps.left = lit("TrailerLeft", Lamp::LeftBlinker, kAmber, 1.4f);
+  lamps.right = lit("TrailerRight", Lamp::RightBlinker, kAmber, 1.4f);
+  lamps.markers = lit("TrailerMarkers", Lamp::Extra, kAmber.WithAlpha(0.9f), 0.8f);
 }
 
 }  // namespace boleia
