@@ -106,6 +106,7 @@ void AddPrompt(Oficina::Branch& branch, Object& canvas, const Site& site, const 
   branch.CuboDesativa =
       AddPromptZone(canvas.scene(), "CuboDesativa" + n, site.stop, prompt, {"wrench", Theme::kBlue})
           .object();
+  branch.CuboDesativa->AddChild(site.id);  // The name that the freight boards know it by.
   branch.IconeOficina = branch.CuboDesativa->Find("Beacon");
   branch.IconeOficina->name = "IconeOficina" + n;
 }
