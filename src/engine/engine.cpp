@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/process.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui.h"
 
@@ -42,6 +43,7 @@ Engine::Engine(EngineOptions startOptions)
       graphics(services_->graphics),
       audio(services_->audio),
       ui(services_->ui) {
+  TuneAllocator();
   scene.unloaded.Add([this] {
     input.onScreen.ReleaseAll();
     prefs.Flush();  // no frame runs while the next scene is built

@@ -46,4 +46,10 @@ bool OpenWebAddress(const Engine& engine, const std::string& address) {
 
 void ReturnFreedMemory() { malloc_trim(0); }
 
+void TuneAllocator() {
+  mallopt(M_ARENA_MAX, 1);             // or each helper thread leaves a heap of its own behind
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);  // larger blocks go straight back to the system
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);  // but not what the driver takes and frees every frame
+}
+
 }  // namespace boleia

@@ -18,4 +18,7 @@ bool OpenWebAddress(const Engine& engine, const std::string& address);
 // Meshes, textures and sounds go with their last user; this gives their pages back to the system.
 void ReturnFreedMemory();
 
+// Keeps what a scene's building frees from staying with the process.
+void TuneAllocator();
+
 }  // namespace boleia

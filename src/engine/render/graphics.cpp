@@ -110,8 +110,11 @@ void Graphics::DrawScene() {
 void Graphics::DrawCamera(Camera& camera) {
   if (!camera.target) throw SceneError("'" + camera.object().Path() + "' has no target");
   const bool wasDrawing = std::exchange(drawing_, true);
-  const GlTarget& target = device().TargetOf(*camera.target);
+  GlTarget& target = device().TargetOf(*camera.target);
+  target.KeepDepth(true);
   backend().painter.Draw(camera, {target.id(), target.layout.size});
+  // A camera that is switched off, and is asked for the first time, is likely taking a photograph.
+  target.KeepDepth(camera.Enabled() || camera.rendersAsked_ > 1);
   camera.drawnAt_ = engine_.time.frame;
   drawing_ = wasDrawing;
 }

@@ -141,7 +141,7 @@ void GlDevice::SetFilter(const Texture& texture) {
   }
 }
 
-const GlTarget& GlDevice::TargetOf(const RenderTexture& texture) {
+GlTarget& GlDevice::TargetOf(const RenderTexture& texture) {
   Bind(texture);
   glBindTexture(GL_TEXTURE_2D, 0);
   return *texture.gl_->target;

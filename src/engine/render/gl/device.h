@@ -39,7 +39,7 @@ class GlDevice {
   // A triangle of no size, which makes the driver compile for the present state.
   void DrawNothing() { Draw(nothing_); }
   void Upload(Mesh& mesh);
-  const GlTarget& TargetOf(const RenderTexture& texture);
+  GlTarget& TargetOf(const RenderTexture& texture);
 
   GlContext context;
   FrameStats drawn;  // by Draw, since it was last cleared

@@ -61,10 +61,6 @@ GlProgram::GlProgram(const std::filesystem::path& folder, const std::string& nam
   Attach(id_, GL_FRAGMENT_SHADER, folder / (name + ".frag"), defines);
   glLinkProgram(id_);
   Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, (folder / name).string());
-  // The driver keeps what it compiled from for as long as it is attached.
-  GLuint stages[2]{};
-  glGetAttachedShaders(id_, 2, nullptr, stages);
-  for (const GLuint stage : stages) glDetachShader(id_, stage);
 }
 
 }  // namespace boleia

@@ -24,6 +24,7 @@ void AttachTexture(GLuint texture, const GlTarget::Layout& layout) {
 
 GlTarget::GlTarget(GlContext& context, const Layout& layout)
     : layout(layout),
+      context_(context),
       framebuffer_(context, GlKind::Framebuffer),
       color_(context, layout.samples > 0 ? GlKind::Renderbuffer : GlKind::Texture) {
   // One may be made in the middle of drawing into another.
@@ -35,13 +36,22 @@ GlTarget::GlTarget(GlContext& context, const Layout& layout)
   } else {
     AttachTexture(color_, layout);
   }
-  if (layout.depth) {
-    AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, depth_.emplace(context, GlKind::Renderbuffer),
-                 GL_DEPTH24_STENCIL8, layout);
-  }
+  KeepDepth(layout.depth);
   constexpr GLfloat kOpaqueBlack[]{0, 0, 0, 1};
   glClearBufferfv(GL_COLOR, 0, kOpaqueBlack);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void GlTarget::KeepDepth(bool keep) {
+  if (keep == depth_.has_value()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (keep) {
+    AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, depth_.emplace(context_, GlKind::Renderbuffer),
+                 GL_DEPTH24_STENCIL8, layout);
+  } else {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    depth_.reset();
+  }
 }
 
 void BindFramebuffer(GLuint framebuffer, Size size) {

@@ -24,11 +24,15 @@ class GlTarget {
   // Starts black, with its texture bound.
   GlTarget(GlContext& context, const Layout& layout);
 
+  // Gives up the depth buffer, or makes a new one. May leave the target bound.
+  void KeepDepth(bool keep);
+
   GLuint id() const { return framebuffer_; }
   // A texture, unless there are samples.
   const GlObject& color() const { return color_; }
 
  private:
+  GlContext& context_;
   GlObject framebuffer_;
   GlObject color_;
   std::optional<GlObject> depth_;
