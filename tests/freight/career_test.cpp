@@ -40,7 +40,7 @@ TEST(Career, FourJobsBuyTheOldTruckAndARestartKeepsIt) {
       TapAll(player, {job.pay});
     }
     const float earned = player.Money();
-    player.LoadScene("shop");
+    TapAll(player, {"Pause", "IrParaLoja"});
     TapAll(player, {"BotaoProximo", "BotaoProximo", "BotoesComprar[2]", "ComprarVeiculo3"});
     left = player.Money();
     EXPECT_EQ(left, earned - 8'500);

@@ -218,7 +218,7 @@ TEST(Road, HittingACarIsCountedAndTrafficCostsAParkedPlayerNothing) {
   EXPECT_FALSE(
       p.WaitUntil([&] { return std::max(car->Position().y, truck.Position().y) > ground + 3; }, 4));
 
-  p.Tap("DesativaTraffic");
+  for (const char* button : {"Pause", "AbreAjustes", "AbaJogo", "DesativaTraffic"}) p.Tap(button);
   EXPECT_FALSE(car->Active());
   EXPECT_FALSE(p.engine.scene.Find<TrafficManager>()->Enabled());
   p.Tap("DesativaTraffic");

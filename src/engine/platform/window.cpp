@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/frame_cap.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/system_events.h"
 
@@ -51,11 +52,11 @@ void OpenAccelerometer() {
   }
 }
 
-Steady::duration RefreshPeriod(SDL_Window* window) {
+Steady::duration RefreshPeriod(SDL_Window* window, const FrameCap& cap) {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
   const int hz = mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshHz;
-  return std::chrono::duration_cast<Steady::duration>(Duration(1.0f / hz));
+  return std::chrono::duration_cast<Steady::duration>(Duration(1.0f / std::min(hz, cap.targetFrameRate)));
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void Window::Run(Engine& engine) {
 
     // Some drivers accept the swap interval and never wait. Sleeping a hair short of the refresh
     // paces those without costing the others a frame.
-    due = std::max(due + RefreshPeriod(native_->window) * 99 / 100, Steady::now());
+    due = std::max(due + RefreshPeriod(native_->window, engine.Shared<FrameCap>()) * 99 / 100, Steady::now());
     std::this_thread::sleep_until(due);
   }
 }

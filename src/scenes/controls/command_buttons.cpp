@@ -43,7 +43,7 @@ const Loose kLoose[] = {
   {{handBrakeInput,    DashSymbol::Handbrake, Theme::kRed}, Round(Corner::BottomRight, 214, 160)},
   {{switchingCameras,  "video"},                        BelowMinimap(1, 0)},
   {{enterEndExit,      "walk"},                         BelowMinimap(2, 0)},
-  {{pause,             "pause"},                        BelowMinimap(0, 1)},
+  {{pause,             "pause"},                        BelowMinimap(0, 0)},
 };
 
 const Folded kFolded[] = {
@@ -123,7 +123,7 @@ void AddCommandButtons(Object& screen, ControlsDisplay& display) {
   }
   Object& folding = AddGroup(screen, "Folding");
   display.shown.push_back({folding, ControlsDisplay::kTouch});
-  AddRoundButton(folding, "MaisComandos", "dots-horizontal", BelowMinimap(0, 0))
+  AddRoundButton(folding, "MaisComandos", "dots-horizontal", BelowMinimap(0, 1))
       .onClick.Add(Folds(AddDrawer(folding, display)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "map/map.h"
+#include "scenes/cab/cab.h"
 #include "scenes/controls/controls.h"
 #include "scenes/economy/economy.h"
 #include "scenes/freight/freight.h"
@@ -25,14 +26,16 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   Object& scenery = AddScenery(scene, map);
   const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
   const WeatherRig weather = AddWeather(scene, truck);
-  AddDrivingControls(scene, truck.root->name);
+  const SettingsPanel settings = AddSettings(scene, &AddDrivingControls(scene, truck.root->name));
   AddMoney(AddCanvas(scene, "CanvasDinheiro"));
   AddAdverts(scene, WithBanner::Yes);
   AddNavigation(scene, truck);
   AddTraffic(scene);
+  AddTrafficSwitch(settings.game, truck);
   AddRoadLife(scene, truck, chosen.kind);
   JobBoard& board = AddFreight(truck, chosen);
   AddWorkshops(truck, chosen, weather, scenery, board);
+  AddCab(truck, chosen.kind, weather, settings);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void InstallEconomy(Engine& engine) {
 }
 
 Text& AddMoneyPill(Object& canvas, const Anchoring& at) {
-  Object& pill = AddPanel(canvas, "Saldo", at, PanelStyle::Glass);
+  Object& pill = AddPanel(canvas, "Carteira", at, PanelStyle::Glass);
   AddIcon(pill, "Icon", "wallet", At(Corner::Left, {14, 0}, {28, 28}), Theme::kAmber);
   return AddLabel(pill, "MoneyUI", "", Inset(52, 0, 14, 0), LabelStyle::Heading);
 }

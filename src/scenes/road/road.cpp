@@ -6,8 +6,8 @@
 #include "road/ambient_zones.h"
 #include "road/fines.h"
 #include "road/gates.h"
-#include "scenes/controls/pieces.h"
 #include "scenes/road/setting.h"
+#include "scenes/ui/forms.h"
 #include "vehicle/controls/scene_controller.h"
 
 namespace boleia {
@@ -45,18 +45,6 @@ void AddFeelers(Setting& s) {
       .VidroQuebrado = crack;
 }
 
-void AddTrafficSwitch(Setting& s) {
-  Button& button = AddRoundButton(s.canvas, "DesativaTraffic", "car", BelowMinimap(1, 1));
-  DesativaTrafego& traffic = button.object().Add<DesativaTrafego>();
-  traffic.player = s.truck.root;
-  traffic.On =
-      AddDisc(button.object(), "On", At(Corner::BottomRight, {2, 2}, Vec2(14)), Theme::kGreen)
-          .object();
-  traffic.Off = AddIcon(button.object(), "Off", "block-helper", Stretched(4), Theme::kRed).object();
-  traffic.Off->SetActive(false);
-  button.onClick.Add(Calls(traffic, &DesativaTrafego::DesativaTraffic));
-}
-
 // A padlock on the button for getting out, which the door's key opens and shuts.
 void AddDoorBadge(Setting& s) {
   Object& button =
@@ -74,6 +62,17 @@ void AddDoorBadge(Setting& s) {
 }
 
 }  // namespace
+
+void AddTrafficSwitch(Object& column, const Vehicle& truck) {
+  Object& button = AddGroup(AddFormRow(column, "Transito", "Trânsito"), "DesativaTraffic");
+  AddFace(button, ButtonStyle::Secondary);
+  DesativaTrafego& traffic = button.Add<DesativaTrafego>();
+  traffic.player = truck.root;
+  traffic.On = AddLabel(button, "On", "Ligado", {}, LabelStyle::Body, Corner::Centre).object();
+  traffic.Off = AddLabel(button, "Off", "Desligado", {}, LabelStyle::Body, Corner::Centre).object();
+  traffic.Off->SetActive(false);
+  button.Add<Button>().onClick.Add(Calls(traffic, &DesativaTrafego::DesativaTraffic));
+}
 
 void AddRoadLife(Scene& scene, const Vehicle& truck, const std::string& kind) {
   Engine& engine = scene.engine();
@@ -97,7 +96,6 @@ void AddRoadLife(Scene& scene, const Vehicle& truck, const std::string& kind) {
   AddCrowds(s);
   AddBusStops(s, kind);
   AddProps(s);
-  AddTrafficSwitch(s);
   AddDoorBadge(s);
   s.tuning.RejectUnread();
   Object& fixtures = s.batcher.Build(scene);

@@ -8,5 +8,7 @@ namespace boleia {
 
 // After the scenery and the cab, whose rain its roofs keep off.
 void AddRoadLife(Scene& scene, const Vehicle& truck, const std::string& kind);
+// A row of the settings panel.
+void AddTrafficSwitch(Object& column, const Vehicle& truck);
 
 }  // namespace boleia

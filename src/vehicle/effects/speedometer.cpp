@@ -41,6 +41,7 @@ void Speedometer::SpeedometerAndOthers() {
   const bool live = vehicle_.theEngineIsRunning;
   Ease(speedFactor_, live ? Ratio(vehicle_.KMh, vehicle_._vehicleTorque.maxVelocityKMh) : 0,
        kNeedleRate);
+  Ease(kmh_, live ? vehicle_.KMh : 0, kNeedleRate);
   Ease(rpmFactor_, live ? Ratio(settings.vehicleRPMValue, settings.maxVehicleRPM) : 0, kNeedleRate);
   if (panel.canvas_Gauges) FeedPanel(panel);
   if (dashboard.masterObject) TurnNeedles(dashboard);
@@ -69,8 +70,10 @@ void Speedometer::FeedPanel(const SpeedometerModel1& model) const {
 }
 
 void Speedometer::TurnNeedles(const SpeedometerModel2& model) const {
-  Turn(model.speedometerSpeedPointer, speedPointerStartRotation, model.rotationAxisSPEED,
-       -Clamp01(speedFactor_) * kDialSweep * model.speedPointerRotationFactor);
+  const float speed = model.speedDegreesPerKmh > 0
+                          ? std::min(kmh_ * model.speedDegreesPerKmh, kDialSweep)
+                          : Clamp01(speedFactor_) * kDialSweep * model.speedPointerRotationFactor;
+  Turn(model.speedometerSpeedPointer, speedPointerStartRotation, model.rotationAxisSPEED, -speed);
   Turn(model.speedometerRPMPointer, rpmPointerStartRotation, model.rotationAxisRPM,
        -Clamp01(rpmFactor_) * kDialSweep * model.RPMPointerRotationFactor);
   Turn(model.speedometerFuelPointer, fuelPointerStartRotation, model.rotationAxisFUEL,

@@ -20,6 +20,7 @@ class Speedometer : public VehicleStage {
   // Shares of top speed and of full revs, eased.
   float speedFactor_ = 0;
   float rpmFactor_ = 0;
+  float kmh_ = 0;  // eased too
   Vec3 speedPointerStartRotation{0}, rpmPointerStartRotation{0}, fuelPointerStartRotation{0};
 };
 

@@ -29,6 +29,7 @@ struct SpeedometerModel2 {
   RotType rotationAxisSPEED = RotType::RotationInZ;
   Ref<Object> speedometerSpeedPointer;
   float speedPointerRotationFactor = 0.95f;
+  float speedDegreesPerKmh = 0;  // above 0 it replaces the factor, which goes by the top speed
   RotType rotationAxisRPM = RotType::RotationInZ;
   Ref<Object> speedometerRPMPointer;
   float RPMPointerRotationFactor = 0.9f;

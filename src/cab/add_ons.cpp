@@ -1,0 +1,79 @@
+#include "cab/add_ons.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/listeners.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/widget.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+constexpr int kLimitStep = 5;  // km/h
+
+}  // namespace
+
+void Luzes::OnFirstFrame() {
+  LigDeslPiscaDir = LigDeslPiscaEsq = false;
+  EstaNoCarro = true;
+}
+
+void Luzes::OnFrame() {
+  if (!EstaNoCarro) return;
+  SistPiscas();
+  PiscaEsquerdo();
+  PiscaDireito();
+  SistLuzes();
+}
+
+void Luzes::SistPiscas() {
+  if (Contagem >= Tempo) Contagem = 0;
+  const auto toggle = [this](Key key, bool& own, bool& other) {
+    if (!engine().input.onScreen.KeyPressed(key)) return;
+    Contagem = 0;
+    own = !own;
+    other = false;
+  };
+  toggle(Key::Q, LigDeslPiscaEsq, LigDeslPiscaDir);
+  toggle(Key::E, LigDeslPiscaDir, LigDeslPiscaEsq);
+  if (!follows) return;
+  LigDeslPiscaEsq = follows->leftBlinkersOn;
+  LigDeslPiscaDir = follows->rightBlinkersOn;
+}
+
+void Luzes::Blink(Object& light, bool on) {
+  const int darkFrames = Tempo / 2;
+  if (on) ++Contagem;
+  light.SetActive(on && Contagem > darkFrames && Contagem < Tempo);
+}
+
+void Luzes::SistLuzes() { LuzFreio->SetActive(engine().input.onScreen.KeyHeld(Key::S)); }
+
+void LimitadorVel::AumentaLimite() { Controlador->_vehicleTorque.maxVelocityKMh += kLimitStep; }
+
+void LimitadorVel::AbaixaLimite() { Controlador->_vehicleTorque.maxVelocityKMh -= kLimitStep; }
+
+void LimitadorVel::OnFirstFrame() {
+  Cima->onClick.Add(Calls(*this, &LimitadorVel::AumentaLimite));
+  Baixo->onClick.Add(Calls(*this, &LimitadorVel::AbaixaLimite));
+}
+
+void LimitadorVel::OnFrame() {
+  const int limit = Controlador->_vehicleTorque.maxVelocityKMh;
+  VelocidadeLimite->text = std::to_string(limit);
+  float& factor = Controlador->_speedometer._speedometerModel2.speedPointerRotationFactor;
+  if (limit >= 100) factor = limit >= 150 ? 1.4f : 1;
+  if (limit <= 70) factor = limit <= 30 ? 0.2f : 0.5f;
+}
+
+void Ativa_Abafamento::Muffle(bool on) {
+  CameraInterior->object().Require<AudioLowPassFilter>().SetEnabled(on);
+  CameraInterior->object().Require<AudioDistortionFilter>().SetEnabled(on);
+}
+
+void Vel_Oroch::OnFrame() { TextoVelocidade->text = std::to_string(std::lround(Controlador->KMh)); }
+
+}  // namespace boleia

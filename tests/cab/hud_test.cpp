@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "cab/hands.h"
+#include "cab/semi_trailer.h"
+#include "cab/vehicle_funcoes.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/ui/graphic.h"
+#include "play/player.h"
+#include "support/layout_check.h"
+#include "vehicle/controls/scene_controller.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+struct Driver : Player {
+  explicit Driver(const char* scene = "drive-1", bool touch = false)
+      : Player(scene, {.touchScreen = touch}) {
+    Wait(0.5f);
+    Tap("Lugares/Garagem");
+    Wait(0.5f);
+  }
+
+  void TapAll(std::initializer_list<const char*> widgets) {
+    for (const char* widget : widgets) Tap(widget);
+    Frame();
+  }
+  // The names of the cameras that draw to the screen.
+  std::string Views() {
+    std::string names;
+    for (const Camera* camera : engine.scene.FindAll<Camera>()) {
+      if (camera->Running() && !camera->target) names += camera->object().name;
+    }
+    return names;
+  }
+
+  ZorvVehicleController& truck = *Vehicle();
+  Vehicle_Funcoes& cab = truck.object().Require<Vehicle_Funcoes>();
+};
+
+TEST(Hud, FitsEveryScreenWithEveryControlAndPanel) {
+  Driver p;
+  using enum ZorvSceneController::ControlType;
+  for (const auto type : {mobileJoystick, mobileButton, mobileAcelerometer, windows, mobileVolant}) {
+    p.engine.scene.Find<ZorvSceneController>()->selectControls = type;
+    for (size_t view = 0; view < p.cab.cameras.size(); ++view) {
+      p.TapAll({"Cameraaa"});
+      p.Wait(0.1f);
+      EXPECT_EQ(LayoutFaults(p.engine), "") << p.Views();
+    }
+  }
+  // clang-format off
+  for (const char* button : {
+      "AbreCabine", "DesativaGPSAtivaKM", "DesativaKMAtivaFPS", "DesativaFpsAtivaGps", "AbreVidro",
+      "FechaVidro", "ArCondicionadoOFF", "ArCondicionadoON", "Radio", "AbreBanco", "Saldo",
+      "VoltaSaldo", "Extrato", "VoltaExtrato", "Emprestimo", "VoltaEmprestimo", "Sair", "DiaeNoite",
+      "MChuva", "MNoite", "MNoiteChuva", "MSol", "Fecha", "Guincho", "DesativaGuinho", "Pause",
+      "AbreAjustes", "AbaJogo", "AbaRapidos", "High", "Ajustes/Panel/TitleBar/Fechar", "Continuar",
+      "AbreCabine", "CamLivre", "OcultaSetas", "AtivaSetas", "LogoVolta", "AbreCabine", "Oculta",
+      "Ativa", "AbreCabine", "AjusteRetrovisor", "FechaRetrovisor", "AbreCabine", "RegCamera",
+      "DesativaRegulagem", "FechaAjusteCamera"}) {
+    // clang-format on
+    p.TapAll({button});
+    EXPECT_EQ(LayoutFaults(p.engine), "") << "after " << button;
+  }
+  EXPECT_TRUE(p.Sees("MiniMapa"));
+  EXPECT_EQ(p.engine.time.scale, 1);
+}
+
+TEST(Hud, OneViewShowsAndTheScreenFollowsTheDriver) {
+  Driver p;
+  for (const char* view : {"CabCamera", "OrbitCamera", "WheelCamera", "CamConfig2", "ChaseCamera"}) {
+    p.Press(Key::C);
+    EXPECT_EQ(p.Views(), view);
+  }
+  p.TapAll({"AbreCabine", "CamLivre"});
+  p.Press(Key::C);
+  EXPECT_EQ(p.Views(), "CameraLivre");
+  EXPECT_FALSE(p.Sees("MiniMapa"));
+
+  p.Press(Key::T);
+  p.Press(Key::T);  // too soon, and refused
+  p.Press(Key::C);
+  EXPECT_EQ(p.Views(), "Camera");
+  EXPECT_FALSE(p.Sees("Guincho"));
+  EXPECT_TRUE(p.Sees("Configuracao") && p.Sees("MiniMapa"));
+  p.Wait(1);
+  p.Press(Key::T);
+  EXPECT_EQ(p.Views(), "ChaseCamera");
+  EXPECT_TRUE(p.Sees("Guincho") && !p.Sees("Configuracao"));
+
+  p.Wait(1);
+  p.Press(Key::T);
+  Object& walker = *p.engine.scene.Find<ZorvSceneController>()->player;
+  walker.SetPosition(p.Find("Entrada1").Position());
+  p.Wait(0.3f);
+  EXPECT_EQ(p.engine.graphics.MainCamera()->object().name, "Camera1");
+  p.TapAll({"DesativaCAM"});
+  EXPECT_EQ(p.engine.graphics.MainCamera()->object().name, "Banco");
+  walker.SetPosition(p.Find("Entrada1").Position() + kUp * 9.0f);
+  p.Wait(0.2f);
+  EXPECT_EQ(p.Views(), "Camera");
+}
+
+TEST(Hud, TowsChargeAsMarkedAndBringTheTrailer) {
+  Driver p("drive-2");
+  ASSERT_FALSE(p.cab.Carreta.empty());
+  Object& trailer = *p.cab.Carreta.front();
+  trailer.SetActive(true);
+  trailer.Require<SemiTrailer>().joint->connectedBody = p.truck.zorv_Rigidbody;
+  p.Wait(0.5f);
+  for (const auto& [button, price] : {std::pair("Guinchar", 1500), {"GuincharVeiculoGRATIS", 0}}) {
+    p.Place("Toll1", 60);
+    const float before = p.Money();
+    p.TapAll({"Guincho", button});
+    EXPECT_TRUE(p.cab.TelaGuinchoCarregamento->Active());
+    p.Wait(2);
+    EXPECT_EQ(p.Money(), before - price);
+    EXPECT_LT(Distance(p.truck.object().Position(), p.cab.Garagem), 1);
+    EXPECT_LT(Distance(trailer.Position(), p.cab.Garagem), 5);
+    EXPECT_LT(Angle(trailer.Forward(), kRight), 3);
+  }
+}
+
+TEST(Hud, ADryTankIsOfferedFuelAndTheLimiterHolds) {
+  Driver p;
+  p.truck.currentFuelLiters = 0;
+  p.Wait(1);
+  EXPECT_TRUE(p.Sees("AbasteceEmergencia"));
+  EXPECT_EQ(LayoutFaults(p.engine), "");
+  p.Wait(30);
+  EXPECT_FALSE(p.Sees("AbasteceEmergencia"));
+  p.TapAll({"Guincho", "PedirCombustivel"});
+  EXPECT_NEAR(p.truck.currentFuelLiters, 10, 0.1f);
+  p.Wait(8);
+  p.TapAll({"FecharAnuncio", "AbreCabine"});
+
+  int& limit = p.truck._vehicleTorque.maxVelocityKMh;
+  limit = 25;
+  p.TapAll({"LimitVel/Baixo"});
+  p.HoldKey(Key::W, 9);
+  EXPECT_NEAR(p.truck.KMh, 20, 3);
+  limit = 0;
+  p.HoldKey(Key::W, 5);
+  EXPECT_LT(p.truck.KMh, 15);
+  EXPECT_TRUE(IsFinite(p.Find("Truck/Body/Needles/SpeedNeedlePivot/SpeedNeedle").Up()));
+}
+
+TEST(Cab, HandsStayOnTheRimAndMirrorsDrawOnlyFromTheSeat) {
+  Driver p;
+  const Camera& mirror = p.Get<Camera>("Truck/Body/MirrorCameras/LeftMirrorCamera");
+  EXPECT_EQ(mirror.RendersAsked(), 0);
+  p.Press(Key::C);
+  p.Wait(1);
+  EXPECT_NEAR(mirror.RendersAsked(), 20, 2);
+
+  Object& driver = p.Find("Truck/Body/Driver");
+  const HandsOnRim& rim = driver.Require<HandsOnRim>();
+  for (const auto& [key, lock] : {std::pair(Key::D, 270), {Key::A, -270}}) {
+    p.SetKey(key, true);
+    float farthest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      p.Frame();
+      for (const Arm& arm : driver.Require<Animator>().arms) {
+        const Vec3 hand = rim.wheel->InverseTransformPoint(arm.hand->Position());
+        farthest = std::max(farthest, Length(Vec2(Length(Vec2(hand)) - rim.radius, hand.z)));
+      }
+    }
+    p.SetKey(key, false);
+    EXPECT_NEAR(driver.Require<System_Mao>().steerangle, lock, 10);
+    EXPECT_LT(farthest, 0.03f);
+  }
+
+  const Object& wiper = *p.cab.ObjLimpadores->clip.tracks.front().target;
+  p.TapAll({"AbreCabine", "BLuzInterna", "Limpadores"});
+  p.Wait(0.5f);
+  p.TapAll({"Limpadores"});
+  const Vec3 stopped = wiper.LocalEuler();
+  p.Wait(0.3f);
+  EXPECT_LT(DeltaAngle(0, stopped.z), -40);
+  EXPECT_EQ(wiper.LocalEuler(), stopped);
+  EXPECT_TRUE(p.cab.LuzInterna->Enabled());
+}
+
+}  // namespace
+}  // namespace boleia
