@@ -92,7 +92,8 @@ void Vehicle_Funcoes::WriteReadouts() {
   txt->text = fmt::format("{:02}", static_cast<int64_t>(engine().time.now) % 30);
   const float CurrentFuel = Controlador->currentFuelLiters;
   for (const Ref<Text>& text : TextoFuel) text->text = Whole(CurrentFuel) + " %";
-  for (const Ref<Image>& bar : Barra_Combustível) bar->fillAmount = Clamp01(CurrentFuel / kFullTank);
+  for (const Ref<Image>& bar : Barra_Combustível)
+    bar->fillAmount = Clamp01(CurrentFuel / kFullTank);
   TextoMarchas->text = GearLabel(Controlador->currentGear);
   const std::string speed = Whole(Controlador->KMh);
   TextoVelocidade->text = speed;
@@ -134,9 +135,11 @@ void Vehicle_Funcoes::GuincharVeiculoGRATIS() {
 void Vehicle_Funcoes::Tow() {
   StartRoutine(Carregar(TempoCarregamento));
   const Quat heading = Euler(0, 90, 0);
-  // The trailers first: turning one that is hitched swings the truck round with it.
-  for (const Ref<Object>& trailer : Carreta) trailer->SetRotation(heading);
   Caminhão->SetPose({Garagem, heading});
+  // One that is in use comes along and lines up by itself; turning it would swing the truck round.
+  for (const Ref<Object>& trailer : Carreta) {
+    if (!trailer->Active()) trailer->SetRotation(heading);
+  }
   DesativaGuincho();
 }
 

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cab/hands.h"
-#include "cab/semi_trailer.h"
 #include "cab/vehicle_funcoes.h"
-#include "engine/physics/joint.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
-#include "engine/ui/graphic.h"
 #include "play/player.h"
 #include "support/layout_check.h"
 #include "vehicle/controls/scene_controller.h"
@@ -45,7 +41,8 @@ struct Driver : Player {
 TEST(Hud, FitsEveryScreenWithEveryControlAndPanel) {
   Driver p;
   using enum ZorvSceneController::ControlType;
-  for (const auto type : {mobileJoystick, mobileButton, mobileAcelerometer, windows, mobileVolant}) {
+  for (const auto type :
+       {mobileJoystick, mobileButton, mobileAcelerometer, windows, mobileVolant}) {
     p.engine.scene.Find<ZorvSceneController>()->selectControls = type;
     for (size_t view = 0; view < p.cab.cameras.size(); ++view) {
       p.TapAll({"Cameraaa"});
@@ -73,7 +70,8 @@ TEST(Hud, FitsEveryScreenWithEveryControlAndPanel) {
 
 TEST(Hud, OneViewShowsAndTheScreenFollowsTheDriver) {
   Driver p;
-  for (const char* view : {"CabCamera", "OrbitCamera", "WheelCamera", "CamConfig2", "ChaseCamera"}) {
+  for (const char* view :
+       {"CabCamera", "OrbitCamera", "WheelCamera", "CamConfig2", "ChaseCamera"}) {
     p.Press(Key::C);
     EXPECT_EQ(p.Views(), view);
   }
@@ -107,14 +105,14 @@ TEST(Hud, OneViewShowsAndTheScreenFollowsTheDriver) {
 }
 
 TEST(Hud, TowsChargeAsMarkedAndBringTheTrailer) {
-  Driver p("drive-2");
+  Driver p("drive-4");
   ASSERT_FALSE(p.cab.Carreta.empty());
   Object& trailer = *p.cab.Carreta.front();
   trailer.SetActive(true);
-  trailer.Require<SemiTrailer>().joint->connectedBody = p.truck.zorv_Rigidbody;
+  ASSERT_TRUE(trailer.Active()) << trailer.Path();
   p.Wait(0.5f);
   for (const auto& [button, price] : {std::pair("Guinchar", 1500), {"GuincharVeiculoGRATIS", 0}}) {
-    p.Place("Toll1", 60);
+    p.Place("CuboDesativa2", 30);
     const float before = p.Money();
     p.TapAll({"Guincho", button});
     EXPECT_TRUE(p.cab.TelaGuinchoCarregamento->Active());

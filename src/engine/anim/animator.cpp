@@ -26,7 +26,8 @@ Animator::FlagPose& Animator::PoseOf(std::string_view parameter) {
 void Animator::OnAnimate() {
   const float delta = engine().time.delta;
   time_ = Repeat(time_ + delta, clip.length);
-  for (const AnimationClip::Track& track : clip.tracks) track.target->SetLocalEuler(track.At(time_));
+  for (const AnimationClip::Track& track : clip.tracks)
+    track.target->SetLocalEuler(track.At(time_));
   for (const FlagPose& pose : poses) {
     pose.target->SetLocalRotation(
         Slerp(pose.target->LocalRotation(), pose.set ? pose.on : pose.off, kPoseRate * delta));

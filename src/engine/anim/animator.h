@@ -1,5 +1,5 @@
-// Moves an object's parts: a looping clip, poses that flags switch on, and arms that reach for goals.
-// Disabling it leaves everything where it is.
+// Moves an object's parts: a looping clip, poses that flags switch on, and arms that reach for
+// goals. Disabling it leaves everything where it is.
 #pragma once
 
 #include <array>
@@ -43,7 +43,7 @@ class Animator : public Component {
 
   AnimationClip clip;
   std::vector<FlagPose> poses;
-  std::array<Arm, 2> arms;  // by Side; those without bones are left alone
+  std::array<Arm, 2> arms;      // by Side; those without bones are left alone
   Event<> onInverseKinematics;  // the moment to set the arms' goals
 
   // An unknown parameter is a scene error.

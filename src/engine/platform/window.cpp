@@ -56,7 +56,8 @@ Steady::duration RefreshPeriod(SDL_Window* window, const FrameCap& cap) {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
   const int hz = mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshHz;
-  return std::chrono::duration_cast<Steady::duration>(Duration(1.0f / std::min(hz, cap.targetFrameRate)));
+  return std::chrono::duration_cast<Steady::duration>(
+      Duration(1.0f / std::min(hz, cap.targetFrameRate)));
 }
 
 }  // namespace
@@ -138,7 +139,8 @@ void Window::Run(Engine& engine) {
 
     // Some drivers accept the swap interval and never wait. Sleeping a hair short of the refresh
     // paces those without costing the others a frame.
-    due = std::max(due + RefreshPeriod(native_->window, engine.Shared<FrameCap>()) * 99 / 100, Steady::now());
+    due = std::max(due + RefreshPeriod(native_->window, engine.Shared<FrameCap>()) * 99 / 100,
+                   Steady::now());
     std::this_thread::sleep_until(due);
   }
 }

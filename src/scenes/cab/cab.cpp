@@ -8,6 +8,8 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "map/map.h"
@@ -65,7 +67,9 @@ void SetUpTow(const Cab& cab) {
   functions.Garagem = cab.scene.engine().Shared<Map>().FindSite("Garagem").spawn.position;
   functions.TempoCarregamento = cab.settings["TempoCarregamento"].Within(0, 30);
   for (const SemiTrailer* trailer : cab.scene.FindAll<SemiTrailer>(Search::IncludeInactive)) {
-    functions.Carreta.push_back(trailer->object());
+    // Not those that stand in a yard, which would be spun where they are.
+    const RigidBody* ahead = trailer->joint->connectedBody.Get();
+    if (ahead && &ahead->object() == cab.truck.root) functions.Carreta.push_back(trailer->object());
   }
 }
 

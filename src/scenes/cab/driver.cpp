@@ -39,18 +39,21 @@ void AddHands(const Vehicle& truck) {
     const float side = right ? 1 : -1;
     const std::string name = right ? "right" : "left";
     const VehicleBody::Arm& arm = body.arms[which];
+    // The shoulders come forward, or the top of the rim is just out of reach.
+    arm.upper->SetLocalPosition(arm.upper->LocalPosition() + kForward * 0.05f);
     animator.arms[which] = {arm.upper, arm.fore, arm.hand};
     animator.poses.push_back(AddFingers(arm, name, side));
 
     System_Mao::Targets& targets = right ? hands.rightIkTarget : hands.leftIkTarget;
     for (size_t i = 0; i < targets.size(); ++i) {
-      targets[i] = body.steeringWheel->AddChild(name + "IkTarget" + (i ? std::to_string(i + 1) : ""),
-                                                RimPoint(side * kGrips[i], rim.radius));
+      targets[i] =
+          body.steeringWheel->AddChild(name + "IkTarget" + (i ? std::to_string(i + 1) : ""),
+                                       RimPoint(side * kGrips[i], rim.radius));
     }
     rim.goals[which] = targets[0];
-    (right ? hands.hintRight : hands.hintLeft) = body.driver->AddChild(
-        right ? "hintRight" : "hintLeft",
-        body.model->driver.arms[which].elbow + Vec3(side * 0.08f, -0.2f, 0));
+    (right ? hands.hintRight : hands.hintLeft) =
+        body.driver->AddChild(right ? "hintRight" : "hintLeft",
+                              body.model->driver.arms[which].elbow + Vec3(side * 0.08f, -0.2f, 0));
   }
 }
 

@@ -25,7 +25,8 @@ void AddTouchOrbit(const Cab& cab) {
   orbit.distance = size.z / 2 + 9;
   orbit.height = size.y;
   orbit.Face(cab.truck.root->WorldEuler().y + 50);
-  views.push_back({._camera = object.Add<Camera>(), .rotationType = CameraTypeClass::RotType::Stop});
+  views.push_back(
+      {._camera = object.Add<Camera>(), .rotationType = CameraTypeClass::RotType::Stop});
 }
 
 CameraInt& AddHead(const Cab& cab, Object& seat, Camera& camera) {
@@ -42,7 +43,8 @@ CameraInt& AddHead(const Cab& cab, Object& seat, Camera& camera) {
   return head;
 }
 
-Object& DrawOnDemand(Object& mirrorCamera, const Camera& eye, bool passengerSide, const Data& data) {
+Object& DrawOnDemand(Object& mirrorCamera, const Camera& eye, bool passengerSide,
+                     const Data& data) {
   auto& mirror = mirrorCamera.Add<RetrovisorVehicle>();
   mirror.cam = mirrorCamera.Require<Camera>();
   mirror.cam->SetEnabled(false);

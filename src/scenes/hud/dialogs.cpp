@@ -13,27 +13,20 @@ namespace {
 
 using Functions = Vehicle_Funcoes;
 
-// Or a truck that was still rolling would arrive sideways.
-void StopRig(const Functions& functions) {
-  std::vector<Ref<Object>> rig = functions.Carreta;
-  rig.push_back(functions.Caminhão);
-  for (const Ref<Object>& part : rig) {
-    part->Require<RigidBody>().SetVelocity({});
-    part->Require<RigidBody>().SetAngularVelocity({});
-  }
-}
-
 void AddTow(const Hud& hud, Object& body) {
   Functions& functions = hud.functions;
   AddLabel(body, "Explicacao", "O guincho leva o caminhão e a carga de volta à garagem.", Tall(60));
   Object& row = AddRow(body, "Opcoes", Tall(Theme::kTouch));
-  Button& free =
-      AddButton(row, "GuincharVeiculoGRATIS", "Grátis, com anúncio", {}, ButtonStyle::Secondary, "play");
+  Button& free = AddButton(row, "GuincharVeiculoGRATIS", "Grátis, com anúncio", {},
+                           ButtonStyle::Secondary, "play");
   free.onClick.Add(Calls(functions, &Functions::GuincharVeiculoGRATIS));
   functions.Guinchar = AddButton(row, "Guinchar", "Pagar " + FormatReais(Functions::kTowPrice), {},
                                  ButtonStyle::Primary, "cash");
+  // Or a truck that was still rolling would arrive sideways.
+  RigidBody& truck = hud.truck.root->Require<RigidBody>();
   for (Button* button : {&free, functions.Guinchar.Get()}) {
-    button->onClick.Add([functions = Ref(functions)] { StopRig(*functions); });
+    button->onClick.Add(Calls(truck, &RigidBody::SetVelocity, Vec3(0)));
+    button->onClick.Add(Calls(truck, &RigidBody::SetAngularVelocity, Vec3(0)));
   }
 
   Image& cover = AddImage(hud.dialogs, "TelaGuinchoCarregamento", {}, Theme::kPanel.WithAlpha(1));
@@ -46,8 +39,8 @@ void AddTow(const Hud& hud, Object& body) {
 }
 
 Button& AddFuelButton(const Hud& hud, Object& parent, const char* name, const Anchoring& at) {
-  Button& button =
-      AddButton(parent, name, "10 litros grátis, com anúncio", at, ButtonStyle::Primary, "gas-station");
+  Button& button = AddButton(parent, name, "10 litros grátis, com anúncio", at,
+                             ButtonStyle::Primary, "gas-station");
   button.onClick.Add(Calls(hud.functions, &Functions::AbasteceEmergencia));
   button.onClick.Add(Hides(*hud.functions.CombustivelEmergencial));
   return button;

@@ -36,7 +36,8 @@ std::function<void()> TogglesLoop(AudioSource& source, Clip (*make)()) {
 void AddSwitches(const Hud& hud, Object& row) {
   Vehicle_Funcoes& functions = hud.functions;
   functions.Limpadores = hud.Listed(AddTile(row, "Limpadores", "Limpador", "water"));
-  LightWhile(*functions.Limpadores, [wipers = functions.ObjLimpadores] { return wipers->Enabled(); });
+  LightWhile(*functions.Limpadores,
+             [wipers = functions.ObjLimpadores] { return wipers->Enabled(); });
   functions.BLuzInterna = hud.Listed(AddTile(row, "BLuzInterna", "Luz interna", "lightbulb"));
   LightWhile(*functions.BLuzInterna, [lamp = functions.LuzInterna] { return lamp->Enabled(); });
 

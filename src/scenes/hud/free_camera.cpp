@@ -34,8 +34,9 @@ T& Waiting(const Hud& hud, T& control) {
 void AddArrows(const Hud& hud, Object& screen, CameraLivre& flight) {
   for (const Arrow& arrow : kArrows) {
     const Anchoring at = At(Corner::Bottom, arrow.cell * 68.0f + Vec2(0, Theme::kMargin), Vec2(62));
-    auto& trigger =
-        Waiting(hud, AddRoundButton(screen, arrow.name, arrow.icon, at)).object().Add<EventTrigger>();
+    auto& trigger = Waiting(hud, AddRoundButton(screen, arrow.name, arrow.icon, at))
+                        .object()
+                        .Add<EventTrigger>();
     trigger.onDown.Add(Calls(flight, arrow.move, arrow.direction));
     trigger.onUp.Add(Calls(flight, arrow.move, 0));
   }

@@ -18,21 +18,27 @@ constexpr int kOverPrompts = 1, kOverMenus = 12;
 
 // What the rest of the scene has put on the screen, by its name in the sets.
 constexpr std::pair<const char*, Command> kCommandButtons[] = {
-    {"StartEngine", startTheVehicle}, {"Farol", mainLightsInput},
-    {"Buzina", hornInput},            {"LuzEsq", flashesLeftAlert},
-    {"LuzDir", flashesRightAlert},    {"Blinkers", warningLightsInput},
-    {"SairCaminhao", enterEndExit},   {"GearsButton", manualOrAutoGears},
-    {"GearsUp", increasedGear},       {"GearsDown", decreasedGear},
-    {"HandBrake", handBrakeInput},    {"LevantaEixo", changeSuspensionHeight},
+    {"StartEngine", startTheVehicle},
+    {"Farol", mainLightsInput},
+    {"Buzina", hornInput},
+    {"LuzEsq", flashesLeftAlert},
+    {"LuzDir", flashesRightAlert},
+    {"Blinkers", warningLightsInput},
+    {"SairCaminhao", enterEndExit},
+    {"GearsButton", manualOrAutoGears},
+    {"GearsUp", increasedGear},
+    {"GearsDown", decreasedGear},
+    {"HandBrake", handBrakeInput},
+    {"LevantaEixo", changeSuspensionHeight},
 };
 constexpr std::pair<const char*, const char*> kOthers[] = {
     {"Acelerador", "ZorvButtonUp"}, {"Brake", "ZorvButtonDown"},     {"SetaEsq", "ZorvButtonLeft"},
     {"SetaDir", "ZorvButtonRight"}, {"Volante", "Default/volant"},   {"GPS", "CanvasMinimapa"},
     {"ButtonGPS", "AbrirGPS"},      {"NumberGPS", "FreteDistancia"},
 };
-constexpr const char* kReadouts[] = {"CanvasDinheiro",  "Gauges",   "FreteAtual", "Folding",
-                                     "TeclasDirigindo", "scrollUp", "scrollDown", "JoystickR",
-                                     "ZorvJoystickCamera"};
+constexpr const char* kReadouts[] = {"CanvasDinheiro", "Gauges",          "FreteAtual",
+                                     "Folding",        "TeclasDirigindo", "scrollUp",
+                                     "scrollDown",     "JoystickR",       "ZorvJoystickCamera"};
 
 void ListOthers(const Hud& hud) {
   HudSets& sets = hud.functions.hud;
@@ -97,8 +103,9 @@ void AddHud(const cab::Cab& cab, const cab::Seat& seat, const std::string& kind,
   Object& screen = AddCanvas(root, "CanvasHud");
   Object& sheets = AddCanvas(root, "Cabine", kOverPrompts);
   cab.functions.hud.Fill("Cabine", sheets);
-  const Hud hud{cab,    seat,   *cab.scene.Find<ZorvSceneController>(), root.Add<A_MenuController>(),
-                screen, sheets, AddCanvas(root, "Telas", kOverMenus)};
+  const Hud hud{
+      cab,    seat,   *cab.scene.Find<ZorvSceneController>(), root.Add<A_MenuController>(),
+      screen, sheets, AddCanvas(root, "Telas", kOverMenus)};
   ListOthers(hud);
   AddRoundButtons(hud);
   AddWalkingScreen(hud);

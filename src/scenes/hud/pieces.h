@@ -45,13 +45,13 @@ Object& AddSheet(const Hud& hud, std::string name, Corner corner, float width);
 // A listener that puts every sheet away.
 std::function<void()> ClosesSheets(const Hud& hud);
 
-void AddDrawer(const Hud& hud);  // drawer.cpp
-void AddWeatherSheet(const Hud& hud);                  // sheets.cpp
-void AddMirrorSheet(const Hud& hud);                   // sheets.cpp
-void AddSeatSheet(const Hud& hud, Button& opener);     // sheets.cpp
-void AddFreeCameraControls(const Hud& hud);            // free_camera.cpp
-void AddTowAndFuel(const Hud& hud);                    // dialogs.cpp
-void AddBank(const Hud& hud, Button& opener);          // dialogs.cpp
+void AddDrawer(const Hud& hud);                                // drawer.cpp
+void AddWeatherSheet(const Hud& hud);                          // sheets.cpp
+void AddMirrorSheet(const Hud& hud);                           // sheets.cpp
+void AddSeatSheet(const Hud& hud, Button& opener);             // sheets.cpp
+void AddFreeCameraControls(const Hud& hud);                    // free_camera.cpp
+void AddTowAndFuel(const Hud& hud);                            // dialogs.cpp
+void AddBank(const Hud& hud, Button& opener);                  // dialogs.cpp
 void AddPause(const Hud& hud, const SettingsPanel& settings);  // pause.cpp
 void AddReadouts(const Hud& hud, const std::string& kind);     // readouts.cpp
 

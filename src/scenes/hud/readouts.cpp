@@ -62,9 +62,9 @@ void AddSpeedFace(const Hud& hud) {
   Object& card = modes.AtivaKMDesativaGPS->object();
   hud.functions.TextoVelocidade = AddReading(card, "ValorKMH", Centred({180, 110}, {0, 16}), 88);
   modes.ValorKMH = hud.functions.TextoVelocidade->object();
-  modes.TextoKMH =
-      AddLabel(card, "TextoKMH", "km/h", Centred({180, 30}, {0, -58}), LabelStyle::Value, Corner::Centre)
-          .object();
+  modes.TextoKMH = AddLabel(card, "TextoKMH", "km/h", Centred({180, 30}, {0, -58}),
+                            LabelStyle::Value, Corner::Centre)
+                       .object();
 }
 
 void AddFuelFace(const Hud& hud) {
@@ -82,8 +82,8 @@ void AddFuelFace(const Hud& hud) {
   Text& fuel = value("Gasolina", 22);
   modes.Gasolina = fuel.object();
   hud.functions.TextoFuel.push_back(fuel);
-  hud.functions.Barra_Combustível.push_back(
-      AddProgressBar(card, "Barra_Combustível", At(Corner::Top, {0, 64}, {164, 10}), Theme::kGreen));
+  hud.functions.Barra_Combustível.push_back(AddProgressBar(
+      card, "Barra_Combustível", At(Corner::Top, {0, 64}, {164, 10}), Theme::kGreen));
   modes.ImagemSono = icon("ImagemSono", "sleep", 96);
   hud.functions.txt = value("Sono", 96);
   modes.Sono = hud.functions.txt->object();
@@ -110,7 +110,8 @@ void AddCabStrip(const Hud& hud, const std::string& kind) {
   Vehicle_Funcoes& functions = hud.functions;
   Object& holder = AddGroup(hud.screen, "PainelInterno");
   functions.hud.readouts.push_back(holder);
-  Object& strip = AddPanel(holder, "Faixa", At(Corner::Bottom, {0, 8}, {340, 40}), PanelStyle::Glass);
+  Object& strip =
+      AddPanel(holder, "Faixa", At(Corner::Bottom, {0, 8}, {340, 40}), PanelStyle::Glass);
   functions.TextoMarchas = AddReading(strip, "TextoMarchas", Centred({30, 30}, {-102, 0}), 22);
   functions.TextoMarchas->color = Theme::kAmber;
   Text& speed = AddReading(strip, "Velocidade", Centred({50, 32}, {-54, 0}), 24, Corner::Right);

@@ -48,7 +48,7 @@ auto SitsDown(const Hud& hud) {
 
 void AddSeatNudges(Object& controls, Adjuster& adjuster) {
   Object& moves = AddLine(controls, "Mover");
-  AddLabel(moves, "Legenda", "Mover", Wide(64), LabelStyle::Note, Corner::Centre);
+  AddLabel(moves, "Legenda", "Mover", Wide(52), LabelStyle::Note, Corner::Centre);
   AddNudges(moves, adjuster,
             {{"BancoLF", "arrow-left", &Adjuster::BancoLF},
              {"BancoRG", "arrow-right", &Adjuster::BancoRG},
@@ -57,7 +57,7 @@ void AddSeatNudges(Object& controls, Adjuster& adjuster) {
              {"BancoFoward", "magnify-plus", &Adjuster::BancoFoward},
              {"BancoBk", "magnify-minus", &Adjuster::BancoBk}});
   Object& turns = AddLine(controls, "Girar");
-  AddLabel(turns, "Legenda", "Olhar", Wide(64), LabelStyle::Note, Corner::Centre);
+  AddLabel(turns, "Legenda", "Olhar", Wide(52), LabelStyle::Note, Corner::Centre);
   AddNudges(turns, adjuster,
             {{"BancoRotateDN", "chevron-left", &Adjuster::BancoRotateDN},
              {"BancoRotateUP", "chevron-right", &Adjuster::BancoRotateUP},
@@ -98,7 +98,8 @@ void AddWeatherSheet(const Hud& hud) {
                        Weather::Mode own) -> Button& {
     Button& tile = AddTile(row, name, caption, icon);
     const auto light = [face = Ref(tile.object().Require<Image>()), own](Weather::Mode now) {
-      face->color = now.night == own.night && now.rain == own.rain ? Theme::kChosen : Theme::kControl;
+      face->color =
+          now.night == own.night && now.rain == own.rain ? Theme::kChosen : Theme::kControl;
     };
     light({});
     functions.weather->changed.Add(light);
@@ -141,8 +142,8 @@ void AddMirrorSheet(const Hud& hud) {
 
 void AddSeatSheet(const Hud& hud, Button& opener) {
   Adjuster& adjuster = hud.seat.adjuster;
-  Object& sheet = AddSheet(hud, "TelaCamInt", Corner::Top, 460);
-  sheet.Require<UiRect>().anchoring.offset.x = -16;  // clear of the buttons on the squarest screen
+  Object& sheet = AddSheet(hud, "TelaCamInt", Corner::Top, 444);
+  sheet.Require<UiRect>().anchoring.offset.x = 24;  // clear of the horn on the squarest screen
   hud.functions.TelaCamInt = sheet;
   opener.onClick.Add(SitsDown(hud));
   opener.onClick.Add(Calls(hud.functions, &Vehicle_Funcoes::AbreAjusteCamera));
