@@ -23,7 +23,9 @@ namespace {
 void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   const Map& map = scene.engine().Shared<Map>();
   BuildWorld(scene);
+  scene.loadProgress(0.4f);
   Object& scenery = AddScenery(scene, map);
+  scene.loadProgress(0.6f);
   const Vehicle truck = AddVehicle(scene, chosen.kind, "Truck", map.FindStart("Garagem").pose);
   const WeatherRig weather = AddWeather(scene, truck);
   const SettingsPanel settings = AddSettings(scene, &AddDrivingControls(scene, truck.root->name));
@@ -33,6 +35,7 @@ void BuildDrive(Scene& scene, const FleetVehicle& chosen) {
   AddTraffic(scene);
   AddTrafficSwitch(settings.game, truck);
   AddRoadLife(scene, truck, chosen.kind);
+  scene.loadProgress(0.8f);
   JobBoard& board = AddFreight(truck, chosen);
   AddWorkshops(truck, chosen, weather, scenery, board);
   AddCab(truck, chosen.kind, weather, settings);
