@@ -34,37 +34,52 @@ void Sieve::Project(std::span<const Vertex> vertices, const Outlook& outlook) {
   }
 }
 
-void Sieve::Sift(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                 const Outlook& outlook) {
-  Project(vertices, outlook);
-  lit.clear();
-  unlit.clear();
+// Without a branch on the verdict, which no processor could predict.
+std::span<uint32_t> Sieve::KeepVisible(std::span<const uint32_t> indices, const Outlook& outlook) {
   const auto lesser = [](Four a, Four b) { return a < b ? a : b; };
-  const float slack = outlook.multisampled ? 0.5f + kSlack : kSlack;
+  const float slack = outlook.multisampled ? 0.5f + kSlack : kSlack, facing = outlook.facing;
   const Four signs{1, 1, -1, -1};
   const Four screen{outlook.pixels.x, outlook.pixels.y, outlook.pixels.x, outlook.pixels.y};
-  const auto shows = [&](Four a, Four b, Four c) {
+  const auto shows = [&](Four a, Four b, Four c) -> bool {
     const Four ab = b - a, ac = c - a;
     const float area = ab[0] * ac[1] - ab[1] * ac[0];
     if (std::isnan(area)) return !(std::isnan(a[0]) && std::isnan(b[0]) && std::isnan(c[0]));
-    if (area * outlook.facing < 0) return false;
     // How many pixels' centres lie before each side of its box.
     const Four sides = lesser((lesser(lesser(a, b), c) - slack) * signs + 0.5f, screen);
     const FourInts before = __builtin_convertvector(sides > 0 ? sides : 0, FourInts);
-    return before[0] != before[2] && before[1] != before[3];
+    return int{area * facing >= 0} & int{before[0] != before[2]} & int{before[1] != before[3]};
   };
 
-  const bool lamps = !outlook.lamplight.Empty();
+  if (visible_.size() < indices.size()) visible_.resize(indices.size());
+  uint32_t* end = visible_.data();
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    if (!shows(projected_[a], projected_[b], projected_[c])) continue;
-    const bool touched = lamps && Touches(outlook.lamplight, vertices[a].position,
-                                          vertices[b].position, vertices[c].position);
-    std::vector<uint32_t>& kept = touched ? lit : unlit;
-    kept.push_back(a);
-    kept.push_back(b);
-    kept.push_back(c);
+    const uint32_t a = end[0] = indices[i], b = end[1] = indices[i + 1],
+                   c = end[2] = indices[i + 2];
+    end += shows(projected_[a], projected_[b], projected_[c]) * ptrdiff_t{3};
   }
+  return {visible_.data(), end};
+}
+
+void Sieve::Sift(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                 const Outlook& outlook) {
+  Project(vertices, outlook);
+  const std::span<uint32_t> visible = KeepVisible(indices, outlook);
+  touched_.clear();
+  size_t others = visible.size();
+  if (!outlook.lamplight.Empty()) {
+    others = 0;
+    for (size_t i = 0; i < visible.size(); i += 3) {
+      const uint32_t a = visible[i], b = visible[i + 1], c = visible[i + 2];
+      if (Touches(outlook.lamplight, vertices[a].position, vertices[b].position,
+                  vertices[c].position)) {
+        touched_.insert(touched_.end(), {a, b, c});
+      } else {
+        for (const uint32_t index : {a, b, c}) visible[others++] = index;
+      }
+    }
+  }
+  lit = touched_;
+  unlit = visible.first(others);
 }
 
 }  // namespace boleia

@@ -2,7 +2,7 @@
 //
 // A software rasteriser shades, clips and sets up every triangle on the calling thread, though
 // three in four face away, lie off the screen or fall between pixels. Finding those first takes a
-// tenth of the time, and changes nothing in the picture.
+// fraction of the time, and changes nothing in the picture.
 #pragma once
 
 #include <span>
@@ -26,13 +26,15 @@ class Sieve {
             const Outlook& outlook);
 
   // What is left, in its first order: the triangles that touch the lamplight, and the others.
-  std::vector<uint32_t> lit, unlit;
+  std::span<const uint32_t> lit, unlit;
 
  private:
   using Four = float __attribute__((vector_size(16)));
 
   void Project(std::span<const Vertex> vertices, const Outlook& outlook);
+  std::span<uint32_t> KeepVisible(std::span<const uint32_t> indices, const Outlook& outlook);
 
+  std::vector<uint32_t> visible_, touched_;
   std::vector<Four> projected_;  // x, y, -x, -y in pixels; not numbers behind the eye
 };
 

@@ -188,7 +188,7 @@ void SurfacePass::DrawSifted(const DrawItem& item, const LampsOnItem& lamps,
   if (lamps.count > 0) outlook.lamplight = lamps.lit.Transformed(glm::inverse(item.model));
   device_.Sift(*item.mesh, sieve_, outlook);
   for (const bool lit : {true, false}) {
-    const std::vector<uint32_t>& indices = lit ? sieve_.lit : sieve_.unlit;
+    const std::span<const uint32_t> indices = lit ? sieve_.lit : sieve_.unlit;
     if (indices.empty()) continue;
     Begin(item, lit ? lamps : LampsOnItem{}, conditions);
     device_.DrawPart(*item.mesh, indices);
