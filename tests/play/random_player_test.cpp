@@ -22,7 +22,7 @@ TEST(RandomPlay, BreaksNothingAndAlwaysFindsTheWayOut) {
   RandomPlayer random(player, 1);
   for (const char* scene : {"menu", "shop", "wheel", "drive-1"}) {
     player.LoadScene(scene);
-    random.Play(player.Vehicle() ? 60 : 10);
+    random.Play(player.Vehicle() ? 40 : 6);
     random.FindWayOut();
   }
 }

@@ -43,13 +43,11 @@ void RandomPlayer::FindWayOut() {
   LoseFocus();
   Engine& engine = player_.engine;
   const std::string start = engine.scene.Name();
-  const Ref<Object> visit = engine.scene.Add("Visit");
   const std::map<std::string, int> before = std::exchange(touches_, {});
-  for (int tries = 0; visit; ++tries) {
+  for (int tries = 0; engine.scene.Name() == start; ++tries) {
     if (tries == kPatience) throw Fault(fmt::format("no way out of this screen of '{}'", start));
     if (engine.input.typing) Type();
-    if (!engine.options.touchScreen && random_.Chance(0.5f))
-      player_.Press(random_.Chance(0.05f) ? Key::R : Key::Escape);
+    if (!engine.options.touchScreen && random_.Chance(0.05f)) player_.Press(Key::Escape);
     Touch(ChooseTarget(), 0);
     player_.Wait(0.1f);
     Check();
@@ -62,7 +60,7 @@ void RandomPlayer::Roam(float seconds) {
   const Clock& time = player_.engine.time;
   for (const double end = time.now + seconds; time.now < end;) {
     Play(random_.Range(1, kLongestVisit));
-    if (player_.engine.scene.Name() != "proving-ground") FindWayOut();
+    FindWayOut();
     Play(random_.Range(0, 5));
     const std::string& next = random_.Pick(scenes);
     onMove("scene " + next);

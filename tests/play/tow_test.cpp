@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "map/map.h"
+#include "play/health.h"
+#include "play/player.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace boleia {
+namespace {
+
+TEST(Stranded, ATruckOnItsRoofInTheSeaIsTowedHomeForFree) {
+  Player player("drive-1", {.touchScreen = true});
+  player.Tap("Lugares/Garagem");
+  Object& truck = player.Vehicle()->object();
+  const Vec3 home = truck.Position();
+  truck.SetPose({{0, 0, -1650}, Euler(0, 0, 180)});
+  player.Wait(5);
+  RequireSound(player);
+  ASSERT_LT(truck.Position().y, kWaterLevel);
+
+  player.Tap("Guincho");
+  player.Tap("GuincharVeiculoGRATIS");
+  player.Wait(15);
+  EXPECT_LT(Distance(truck.Position(), home), 100);
+  EXPECT_LT(Angle(truck.Up(), kUp), 10);
+}
+
+}  // namespace
+}  // namespace boleia
