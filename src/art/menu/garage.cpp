@@ -1,8 +1,8 @@
 #include "art/menu/garage.h"
 
-#include "art/kit/noise.h"
 #include "art/kit/palette.h"
 #include "art/scenery/equipment.h"
+#include "art/workshop/furniture.h"
 
 namespace boleia {
 namespace {
@@ -13,15 +13,9 @@ constexpr float kHalfWidth = 8;
 constexpr float kFront = 1, kBack = 10;
 constexpr float kEaves = 5, kRidge = 6.6f;
 
-void Yard(MeshBuilder& m) {
-  for (int x = -7; x < 7; ++x) {
-    for (int z = -7; z < 4; ++z) {
-      const float shade = (z >= 0 && x >= -3 && x < 3) ? 0.66f : 0.9f;
-      m.Paint(palette::kConcrete * (shade + 0.07f * CellNoise(x, z)));
-      Patch(m, {3.0f * x + 1.5f, 0, 3.0f * z + 1.5f}, Vec2(3));
-    }
-  }
-  m.Paint(kSignalYellow * 0.9f).Mirrored([&] { Patch(m, {5.4f, 0.01f, 0}, {0.16f, 16}); });
+void Floor(MeshBuilder& m) {
+  Patch(m.Paint(0x5C6670), {0, 0.01f, (kFront + kBack) / 2}, {2 * kHalfWidth, kBack - kFront});
+  m.Paint(kSignalYellow * 0.9f).Mirrored([&] { Patch(m, {5.4f, 0.02f, 0}, {0.16f, 16}); });
 }
 
 void Frame(MeshBuilder& m) {
@@ -44,41 +38,45 @@ void Frame(MeshBuilder& m) {
 
 // In the plane z = 0, facing +z.
 void BackWall(Draft& d, Lettering& lettering) {
-  Block(d.body.Paint(palette::kPastels[0]), {0, 0, -0.15f}, {2 * kHalfWidth, kEaves, 0.3f});
+  const MeshBuilder::Mark wall = d.body.Here();
+  d.body.Paint(palette::kPastels[0] * 0.85f)
+      .Polygon(AtZ({{-kHalfWidth, 0}, {-kHalfWidth, kEaves}, {0, kRidge}, {kHalfWidth, kEaves}, {kHalfWidth, 0}}, 0), kForward)
+      .Shade([](const Vertex& v) { return Lerp(1, 0.55f, v.position.y / kRidge); }, wall);
   Block(d.body.Paint(kSignalBlue), {0, 0, 0}, {2 * kHalfWidth, 1.2f, 0.06f});
-  for (const float x : Spaced(2 * kHalfWidth, 5)) Window(d, {x, 4}, {2.2f, 0.9f}, kWhite, false);
-  Signboard(d, lettering, {"ÓLEO E PNEUS", "oil", kSignalRed}, {-5.6f, 2.6f, 0.02f}, {3.4f, 0.8f});
+  for (const float x : {-6.0f, -3.0f, 0.0f}) Window(d, {x, 4.1f}, {2.2f, 0.9f}, kWhite, false);
+  Signboard(d, lettering, {"ÓLEO E PNEUS", "oil", kSignalRed}, {4.4f, 3.9f, 0.02f}, {4.2f, 0.9f});
+  const auto there = d.At({4.4f, 0, 0});
+  Workbench(d, lettering);
 }
 
-void Bench(MeshBuilder& m) {
-  Block(m.Paint(palette::kWood), {0, 0.85f, 0}, {2.4f, 0.08f, 0.8f});
-  m.Paint(kSignalRed).Box({-0.65f, 0.43f, 0}, {0.9f, 0.84f, 0.7f}, 0.03f);
-  m.Box({0.6f, 1.05f, 0}, {0.55f, 0.24f, 0.26f}, 0.03f);
-  Block(m.Paint(palette::kIron), {1.1f, 0, 0}, {0.08f, 0.85f, 0.7f});
-  for (const float y : {0.2f, 0.42f, 0.64f}) {
-    Block(m.Paint(kZinc), {-0.65f, y, 0.36f}, {0.6f, 0.03f, 0.03f});
-  }
+void TrafficCone(MeshBuilder& m, Vec3 foot) {
+  constexpr Color kOrange = Color::Hex(0xF0641E);
+  const auto there = m.At(foot);
+  m.Paint(palette::kRubber).Box(kUp * 0.02f, {0.42f, 0.04f, 0.42f});
+  m.Paint(kOrange).Lathe({{0.16f, 0}, {0.11f, 0.3f}}).Lathe({{0.08f, 0.46f}, {0.04f, 0.7f}, {0, 0.7f}});
+  m.Paint(kWhite).Lathe({{0.11f, 0.3f}, {0.08f, 0.46f}});
 }
 
 void Clutter(Draft& d) {
-  const auto at = [&](Vec3 position, float yaw, auto draw) {
-    const auto placed = d.At(position, yaw);
-    draw();
-  };
   Random random;
-  at({6.2f, 0, 8.8f}, 180, [&] { Bench(d.body); });
-  at({-5.5f, 0, 8.8f}, 180, [&] { Bench(d.body); });
-  at({7, 0, -0.4f}, 0, [&] { TyreStack(d, 4); });
-  at({8.2f, 0, -0.9f}, 0, [&] { TyreStack(d, 2); });
-  at({-7, 0, 3}, 20, [&] { Drums(d, kSignalRed); });
-  at({11, 0, 7}, 160, [&] { Pallets(d, 2, palette::kDryGrass, random); });
+  {
+    const auto right = d.At({kHalfWidth, 0, 2.6f}, -120);
+    TyreRack(d.body);
+  }
+  {
+    const auto left = d.At({-kHalfWidth, 0, 6}, 90);
+    PaintRack(d.body, random);
+  }
+  for (const Vec3 foot : {Vec3(4.4f, 0, -4.4f), Vec3(5.4f, 0, -2.6f)}) TrafficCone(d.body, foot);
+  const auto corner = d.At({-6.4f, 0, 3}, 20);
+  Drums(d, kSignalRed);
 }
 
 }  // namespace
 
 Model MakeMenuGarage(Lettering& lettering) {
   Draft d;
-  Yard(d.trim);
+  Floor(d.trim);
   Frame(d.body);
   Clutter(d);
   {

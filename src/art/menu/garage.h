@@ -1,4 +1,4 @@
-// The garage of the menu: a shed that is open to -z and at its sides, and the yard around it.
+// The garage of the menu: a shed that is open to -z and at its sides.
 #pragma once
 
 #include "art/scenery/model.h"

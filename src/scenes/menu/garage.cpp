@@ -22,7 +22,7 @@ namespace {
 
 using namespace scenery;
 
-constexpr Vec3 kBumper{0.4f, 0, -4.2f};
+constexpr Vec3 kBumper{0.2f, 0, -5.4f};
 constexpr Vec3 kEye{-0.6f, 1.7f, -15.5f};
 constexpr Vec3 kFocus{-0.9f, 2.5f, 0};
 
@@ -51,6 +51,7 @@ const FleetVehicle& BestOwned(Engine& engine) {
 Object& AddTruck(Scene& scene) {
   Object& truck = scene.Add("Truck", kBumper, Euler(0, 212, 0));
   const VehicleBody body = AddVehicleBody(truck, BestOwned(scene.engine()).kind);
+  body.driver->SetActive(false);
   const VehicleModel& model = *body.model;
   truck.Add<ShaderMENU>().Skin = {body.paint->Require<Renderer>().material};
   truck.Translate(-kForward * model.bounds.max.z);
@@ -61,7 +62,7 @@ Object& AddTruck(Scene& scene) {
 }
 
 void AddDriver(Scene& scene) {
-  Object& stand = scene.Add("Motorista", {1.5f, 0, -7.2f}, Euler(0, 200, 0));
+  Object& stand = scene.Add("Motorista", {-1.75f, 0, -6.6f}, Euler(0, 165, 0));
   const auto figure = [&](const char* name, Trucker who) -> Object& {
     Object& object = stand.AddChild(name);
     object.Add<MeshRenderer>(MakeMesh(MakeTrucker(who)), MakeMaterial());
@@ -100,6 +101,7 @@ Garage AddGarage(Scene& scene) {
   Batcher batcher;
   batcher.Place(batcher.Keep(MakeMenuGarage(scene.engine().Shared<Lettering>())), {},
                 Contact::None);
+  AddPaving(scene, {-21, -21}, {21, 12});
   AddBackdrop(scene, batcher);
   batcher.Build(scene);
   AddDriver(scene);

@@ -27,6 +27,20 @@ MeshData Countryside() {
 
 }  // namespace
 
+void AddPaving(Scene& scene, Vec2 from, Vec2 to) {
+  constexpr float kSlab = 3, kJoint = 0.04f;
+  MeshBuilder m;
+  for (float x = from.x; x < to.x; x += kSlab) {
+    for (float z = from.y; z < to.y; z += kSlab) {
+      const float shade = 0.8f + 0.08f * CellNoise(static_cast<int>(x), static_cast<int>(z));
+      const Vec3 middle(x + kSlab / 2, 0, z + kSlab / 2);
+      Patch(m.Paint(palette::kConcrete * shade), middle, Vec2(kSlab - kJoint));
+    }
+  }
+  Patch(m.Paint(palette::kConcrete * 0.5f), Raised((from + to) / 2.0f, -0.01f), to - from);
+  scene.Add("Paving").Add<MeshRenderer>(MakeMesh(m.Take()), MakeMaterial({.shader = Shader::Ground}));
+}
+
 void AddBackdrop(Scene& scene, Batcher& batcher) {
   scene.Add("Backdrop")
       .Add<MeshRenderer>(MakeMesh(Countryside()), MakeMaterial({.shader = Shader::Ground}));

@@ -3,6 +3,7 @@
 #include "art/kit/noise.h"
 #include "art/kit/palette.h"
 #include "art/scenery/lettering.h"
+#include "art/vehicles/traffic_model.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -27,7 +28,9 @@ class Display : public Component {
 
   void OnCreate() override {
     turntable_ = object().AddChild("Turntable", {0, kDeckHeight, 0});
-    const Bounds bounds = AddVehicleBody(*turntable_, model_).model->bounds;
+    const VehicleBody body = AddVehicleBody(*turntable_, model_);
+    body.driver->SetActive(false);
+    const Bounds bounds = body.model->bounds;
     const float distance = 4.0f + 1.25f * Length(bounds.Extent());
     Object& eye = object().AddChild("Camera", {0, 1.6f + 0.06f * distance, -distance});
     // Off centre, to leave the right of the screen to the data sheet.
@@ -42,24 +45,42 @@ class Display : public Component {
   Ref<Object> turntable_;
 };
 
-MeshData Forecourt() {
+MeshData Deck() {
+  constexpr int kSides = 64;
   MeshBuilder m;
-  for (int x = -10; x < 10; ++x) {
-    for (int z = -10; z < 8; ++z) {
-      m.Paint(palette::kConcrete * (0.92f + 0.1f * CellNoise(x, z)));
-      Patch(m, {4.0f * x + 2, 0, 4.0f * z + 2}, Vec2(4));
-    }
+  m.Paint(palette::kAmber).Lathe({{kDeckRadius + 0.3f, 0}, {kDeckRadius, kDeckHeight}}, kSides);
+  float outer = kDeckRadius;
+  for (const float inner : {6.3f, 4.2f, 2.1f, 0.0f}) {
+    m.Paint(palette::kAsphalt * (1.9f - 0.12f * inner)).Lathe({{outer, kDeckHeight}, {inner, kDeckHeight}}, kSides);
+    outer = inner;
   }
-  const float rim = kDeckRadius + 0.3f;
-  m.Paint(palette::kAmber).Lathe({{rim, 0}, {kDeckRadius, kDeckHeight}}, 64);
-  m.Paint(palette::kAsphalt * 1.5f).Lathe({{kDeckRadius, kDeckHeight}, {0, kDeckHeight}}, 64);
+  return m.Take();
+}
+
+// The rest of the stock, in the cheap models that traffic uses.
+MeshData ParkedStock(const Engine& engine) {
+  struct Parked {
+    const char* model;
+    float x;
+  };
+  constexpr Parked kRow[] = {{"van", -17}, {"cruiser", -12.5f}, {"longnose", -8},
+                             {"streamer", 8.5f}, {"tractor", 13}, {"pickup", 17.5f}};
+  MeshBuilder m;
+  for (const auto& [model, x] : kRow) {
+    const VehicleDesign design = LoadVehicleDesign(engine, model);
+    const auto there = m.At({x, 0, 22}, {0, 180 + x, 0});
+    m.Add(BuildTrafficModel(design, design.colors[0]).body);
+    Patch(m.Paint(palette::kConcrete * 0.35f), {0, 0.02f, -2}, {2.3f, 5});
+  }
   return m.Take();
 }
 
 void DrawFront(Draft& d, Lettering& lettering) {
   for (float x = -13.5f; x < 14; x += 3) {
+    const MeshBuilder::Mark pane = d.body.Here();
     d.body.Paint(Color::Hex(0x5E93B4) * (0.85f + 0.25f * CellNoise(static_cast<int>(x), 1)));
     Panel(d.body, {x, 2.5f, 0.03f}, {2.8f, 4.2f});
+    d.body.Shade([](const Vertex& v) { return Lerp(0.45f, 1.2f, v.uv.y); }, pane);
     Block(d.body.Paint(palette::kWhitewash), {x, 3.2f, 0.05f}, {3, 0.1f, 0.06f});
   }
   Block(d.body.Paint(kHouseBlue), {0, 5.1f, 0.2f}, {33, 2, 2.4f});
@@ -105,8 +126,9 @@ void PlantGarden(Batcher& batcher) {
 
 void AddShowroom(Scene& scene) {
   AddSun(scene).object().SetRotation(Euler(42, 28, 0));
-  Object& ground = scene.Add("Showroom");
-  ground.Add<MeshRenderer>(MakeMesh(Forecourt()), MakeMaterial());
+  AddPaving(scene, {-42, -39}, {42, 33});
+  scene.Add("Showroom").Add<MeshRenderer>(MakeMesh(Deck()), MakeMaterial());
+  scene.Add("Stock").Add<MeshRenderer>(MakeMesh(ParkedStock(scene.engine())), MakeMaterial());
 
   Batcher batcher;
   const auto place = [&](const Model& model, Vec3 position) {
