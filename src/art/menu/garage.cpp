@@ -40,7 +40,13 @@ void Frame(MeshBuilder& m) {
 void BackWall(Draft& d, Lettering& lettering) {
   const MeshBuilder::Mark wall = d.body.Here();
   d.body.Paint(palette::kPastels[0] * 0.85f)
-      .Polygon(AtZ({{-kHalfWidth, 0}, {-kHalfWidth, kEaves}, {0, kRidge}, {kHalfWidth, kEaves}, {kHalfWidth, 0}}, 0), kForward)
+      .Polygon(AtZ({{-kHalfWidth, 0},
+                    {-kHalfWidth, kEaves},
+                    {0, kRidge},
+                    {kHalfWidth, kEaves},
+                    {kHalfWidth, 0}},
+                   0),
+               kForward)
       .Shade([](const Vertex& v) { return Lerp(1, 0.55f, v.position.y / kRidge); }, wall);
   Block(d.body.Paint(kSignalBlue), {0, 0, 0}, {2 * kHalfWidth, 1.2f, 0.06f});
   for (const float x : {-6.0f, -3.0f, 0.0f}) Window(d, {x, 4.1f}, {2.2f, 0.9f}, kWhite, false);
@@ -53,7 +59,9 @@ void TrafficCone(MeshBuilder& m, Vec3 foot) {
   constexpr Color kOrange = Color::Hex(0xF0641E);
   const auto there = m.At(foot);
   m.Paint(palette::kRubber).Box(kUp * 0.02f, {0.42f, 0.04f, 0.42f});
-  m.Paint(kOrange).Lathe({{0.16f, 0}, {0.11f, 0.3f}}).Lathe({{0.08f, 0.46f}, {0.04f, 0.7f}, {0, 0.7f}});
+  m.Paint(kOrange)
+      .Lathe({{0.16f, 0}, {0.11f, 0.3f}})
+      .Lathe({{0.08f, 0.46f}, {0.04f, 0.7f}, {0, 0.7f}});
   m.Paint(kWhite).Lathe({{0.11f, 0.3f}, {0.08f, 0.46f}});
 }
 

@@ -149,6 +149,8 @@ Model MakeBusShelter(Lettering& lettering) {
   d.body.Paint(kTeal).ExtrudeX({{-0.6f, 2.5f}, {-0.4f, 2.75f}, {1.1f, 2.9f}, {1.1f, 2.78f}}, -2.3f,
                                2.3f);
   d.trim.Paint(Lit(Color::Hex(0xBFE0E4))).Box({0, 1.6f, -0.42f}, {3.9f, 1.5f, 0.05f});
+  Signboard(d, lettering, {"Viação\nBoa Viagem", "bus", kSignalYellow, kSignalBlue},
+            {0, 1.6f, -0.39f}, {3.6f, 1.2f});
   d.trim.Paint(palette::kWood).Box({0, 0.5f, -0.15f}, {3.6f, 0.08f, 0.45f});
   Rod(d.trim.Paint(kSteel), {3, -2, 0.6f}, {3, 3.2f, 0.6f}, 0.05f, 4);
   for (float yaw : {-90.0f, 90.0f}) {

@@ -38,7 +38,8 @@ void AddPaving(Scene& scene, Vec2 from, Vec2 to) {
     }
   }
   Patch(m.Paint(palette::kConcrete * 0.5f), Raised((from + to) / 2.0f, -0.01f), to - from);
-  scene.Add("Paving").Add<MeshRenderer>(MakeMesh(m.Take()), MakeMaterial({.shader = Shader::Ground}));
+  scene.Add("Paving").Add<MeshRenderer>(MakeMesh(m.Take()),
+                                        MakeMaterial({.shader = Shader::Ground}));
 }
 
 void AddBackdrop(Scene& scene, Batcher& batcher) {

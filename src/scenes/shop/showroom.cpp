@@ -51,7 +51,8 @@ MeshData Deck() {
   m.Paint(palette::kAmber).Lathe({{kDeckRadius + 0.3f, 0}, {kDeckRadius, kDeckHeight}}, kSides);
   float outer = kDeckRadius;
   for (const float inner : {6.3f, 4.2f, 2.1f, 0.0f}) {
-    m.Paint(palette::kAsphalt * (1.9f - 0.12f * inner)).Lathe({{outer, kDeckHeight}, {inner, kDeckHeight}}, kSides);
+    m.Paint(palette::kAsphalt * (1.9f - 0.12f * inner))
+        .Lathe({{outer, kDeckHeight}, {inner, kDeckHeight}}, kSides);
     outer = inner;
   }
   return m.Take();
@@ -63,8 +64,8 @@ MeshData ParkedStock(const Engine& engine) {
     const char* model;
     float x;
   };
-  constexpr Parked kRow[] = {{"van", -17}, {"cruiser", -12.5f}, {"longnose", -8},
-                             {"streamer", 8.5f}, {"tractor", 13}, {"pickup", 17.5f}};
+  constexpr Parked kRow[] = {{"van", -17},       {"cruiser", -12.5f}, {"longnose", -8},
+                             {"streamer", 8.5f}, {"tractor", 13},     {"pickup", 17.5f}};
   MeshBuilder m;
   for (const auto& [model, x] : kRow) {
     const VehicleDesign design = LoadVehicleDesign(engine, model);
