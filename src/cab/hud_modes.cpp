@@ -62,7 +62,7 @@ void A_MenuController::Preset(int level) {
   engine().graphics.SetQualityLevel(level);
   LuzMapa->SetEnabled(level >= 2);
   const bool wet = level >= 3;
-  for (const auto& road : PistasMolhada) road->shader = wet ? shaderRefletivo : shaderDiffuse;
+  for (const auto& road : PistasMolhada) road->shinesWhenWet = wet;
   ParticulaAgua->SetActive(wet);
   for (const Ref<Object>& spray : WheelWater) spray->SetActive(wet);
 }

@@ -49,8 +49,6 @@ class A_MenuController : public Component {
   void ShowSpeed(bool shown);
   void ShowFuel(bool shown);
   void Preset(int level);
-
-  Shader shaderDiffuse = FindShader("Mobile/Diffuse"), shaderRefletivo = FindShader("Standard");
 };
 
 // Types out the text beside it, once.

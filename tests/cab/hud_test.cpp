@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/render/renderer.h"
 #include "play/player.h"
 #include "support/layout_check.h"
 #include "vehicle/controls/scene_controller.h"
@@ -66,6 +67,15 @@ TEST(Hud, FitsEveryScreenWithEveryControlAndPanel) {
   }
   EXPECT_TRUE(p.Sees("MiniMapa"));
   EXPECT_EQ(p.engine.time.scale, 1);
+}
+
+TEST(Hud, OnlyTheHigherPresetsMakeWetAsphaltShine) {
+  Driver p;
+  const Material& asphalt = *p.Get<Renderer>("World/Road").material;
+  p.TapAll({"Pause", "AbreAjustes", "AbaRapidos", "Low"});
+  EXPECT_FALSE(asphalt.shinesWhenWet);
+  p.TapAll({"High"});
+  EXPECT_TRUE(asphalt.shinesWhenWet);
 }
 
 TEST(Hud, OneViewShowsAndTheScreenFollowsTheDriver) {

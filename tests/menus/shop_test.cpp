@@ -74,6 +74,18 @@ TEST(Shop, ShowsEachVehicleInTurnAndStopsAtTheEnds) {
   EXPECT_TRUE(shop.Veiculos.back()->Active());
 }
 
+TEST(Shop, AFingerTakesTheViewRoundTheVehicleButNotUnderIt) {
+  Player player("shop");
+  const Object& eye = player.Find("Veiculos[0]/CamMenu");
+  for (const Vec2 pixel : {Vec2(100, 200), Vec2(700, 200), Vec2(700, 700)}) {
+    player.Finger(1, pixel);
+    player.Frame();
+  }
+  player.Wait(3);
+  EXPECT_NEAR(eye.WorldEuler().y, 25, 1);
+  EXPECT_GT(eye.Position().y, 0.5f);
+}
+
 TEST(Shop, LendsAVehicleForAnAdvertWhileOnline) {
   Player player("shop", {.online = false});
   player.engine.scene.Register("drive-5", [](Scene&) {});

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/light.h"
+#include "engine/render/renderer.h"
 #include "scenes/hud/pieces.h"
 #include "vehicle/controls/scene_controller.h"
 
@@ -44,6 +45,8 @@ void BindPresets(const Hud& hud, const Object& page) {
   fill.intensity = 0.04f;
   fill.SetEnabled(false);
   hud.modes.LuzMapa = fill;
+  // All the asphalt shares one material.
+  hud.modes.PistasMolhada = {Ref(hud.scene.Find("World/Road"))->Require<Renderer>().material};
   // Between the weather's switch and the speed's.
   Object& spray = *hud.functions.InteriorAgua;
   hud.modes.ParticulaAgua = spray.Parent()->AddChild("AguaDasRodas");

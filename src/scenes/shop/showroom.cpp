@@ -4,6 +4,7 @@
 #include "art/kit/palette.h"
 #include "art/scenery/lettering.h"
 #include "art/vehicles/traffic_model.h"
+#include "cab/touch_cameras.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -19,7 +20,8 @@ using namespace scenery;
 
 constexpr float kDeckHeight = 0.16f;
 constexpr float kDeckRadius = 7;
-constexpr float kTurnSpeed = 14;  // degrees a second
+constexpr float kPivotHeight = 1.6f;  // keeps the camera above the deck at its lowest
+constexpr float kTurnSpeed = 14;      // degrees a second
 constexpr Color kHouseBlue = Color::Hex(0x1F4E8C);
 
 class Display : public Component {
@@ -32,7 +34,15 @@ class Display : public Component {
     body.driver->SetActive(false);
     const Bounds bounds = body.model->bounds;
     const float distance = 4.0f + 1.25f * Length(bounds.Extent());
-    Object& eye = object().AddChild("Camera", {0, 1.6f + 0.06f * distance, -distance});
+    const Vec3 start{0, 1.6f + 0.06f * distance, -distance};
+    Object& boom = object().AddChild("CamMenu", start);
+    CamMenu& orbit = boom.Add<CamMenu>();
+    orbit.car = object().AddChild("Pivot", kUp * kPivotHeight);
+    orbit.distance = distance;
+    orbit.minDistance = 0.7f * distance;
+    orbit.height = start.y - kPivotHeight;
+    boom.LookAt(orbit.car->Position());
+    Object& eye = boom.AddChild("Camera");
     // Off centre, to leave the right of the screen to the data sheet.
     eye.LookAt({0.1f * distance, 0.42f * bounds.max.y, 0});
     eye.Add<Camera>().fieldOfView = 36;
