@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/listeners.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace boleia {
 namespace {
@@ -26,6 +27,14 @@ void Aim(Arm& arm, const Object& goal, const Object& hint, float weight) {
 }
 
 }  // namespace
+
+// The wheel may have gone round unseen, and its rotation alone does not say which way.
+void System_Mao::OnEnable() {
+  const auto* vehicle = object().GetInParent<ZorvVehicleController>();
+  if (!vehicle) return;
+  const VolantSettingsClass& steering = vehicle->_steeringWheel;
+  turn_ = Ratio(vehicle->finalAngleDegress, steering.maxAngle) * steering.numberOfTurns * 360;
+}
 
 void System_Mao::OnFirstFrame() {
   anim = object().Require<Animator>();

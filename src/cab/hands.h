@@ -23,6 +23,7 @@ class System_Mao : public Component {
   float steerangle = 0;                         // degrees clockwise
   float rightHandAngle = 0, leftHandAngle = 0;  // degrees that each wrist is bent
 
+  void OnEnable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 

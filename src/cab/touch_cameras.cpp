@@ -33,7 +33,8 @@ Vec2 MovementOf(const Engine& engine, int finger) {
 
 void TouchOrbit::Face(float yaw) {
   NovaYRot = yaw;
-  object().SetPose({car->Position() + kUp * height, Euler(0, yaw, 0)});
+  const Vec3 back = AngleAxis(yaw, kUp) * -kForward * distance + kUp * height;
+  object().SetPose({car->Position() + back, LookRotation(-back)});
 }
 
 void TouchOrbit::TrackFingers() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cab/hands.h"
+#include "cab/touch_cameras.h"
 #include "cab/vehicle_funcoes.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -156,6 +157,58 @@ TEST(Hud, ADryTankIsOfferedFuelAndTheLimiterHolds) {
   p.HoldKey(Key::W, 5);
   EXPECT_LT(p.truck.KMh, 15);
   EXPECT_TRUE(IsFinite(p.Find("Truck/Body/Needles/SpeedNeedlePivot/SpeedNeedle").Up()));
+}
+
+TEST(Cab, HeldButtonsMoveWhatTheyPointAt) {
+  struct Case {
+    const char* button;
+    Vec3 moves, turns;  // in the object's own space; the second is where its line of sight goes
+  };
+  Driver p;
+  const auto check = [&](const char* name, std::initializer_list<Case> cases) {
+    const Object& object = p.Find(name);
+    for (const auto& [button, moves, turns] : cases) {
+      const Pose before = object.LocalPose();
+      p.Hold(button, 0.3f);
+      p.Frame();
+      const Pose change = before.Inverted() * object.LocalPose();
+      EXPECT_GT(Dot(change.position, moves) + Dot(change.rotation * kForward, turns), 0.03f) << button;
+    }
+  };
+  p.TapAll({"AbreCabine", "RegCamera"});
+  EXPECT_EQ(p.Views(), "CabCamera");
+  // clang-format off
+  check("CameraMotorista", {
+      {"BancoLF", -kRight}, {"BancoRG", kRight}, {"BancoUP", kUp}, {"BancoDN", -kUp},
+      {"BancoFoward", kForward}, {"BancoBk", -kForward}, {"BancoRotateUP", {}, kRight},
+      {"BancoRotateDN", {}, -kRight}, {"BancoRotateRG", {}, -kUp}, {"BancoRotateLF", {}, kUp}});
+  p.TapAll({"AbreCabine", "AjusteRetrovisor", "VoidSelecionarEspelhoDireito"});
+  check("Truck/Body/MirrorCameras/RightMirrorCamera", {
+      {"RegularRetrovisorUP", {}, kUp}, {"RegularRetrovisorDN", {}, -kUp},
+      {"RegularRetrovisorLeft", {}, -kRight}, {"RegularRetrovisorRight", {}, kRight}});
+  p.TapAll({"AbreCabine", "CamLivre"});
+  check("CameraLivre", {
+      {"ControlesLivres/Cima", kForward}, {"ControlesLivres/Baixo", -kForward}, {"Sobe", kUp},
+      {"Desce", -kUp}, {"ControlesLivres/Esquerda", -kRight}, {"ControlesLivres/Direita", kRight}});
+  // clang-format on
+}
+
+TEST(Cab, OneFingerTurnsTheOrbitAndTwoZoomIt) {
+  Driver p;
+  p.cab.ShowCamera(static_cast<int>(p.cab.cameras.size()) - 1);
+  const auto& orbit = p.Get<CamConfig2>("CamConfig2");
+  const float yaw = orbit.object().WorldEuler().y, distance = orbit.distance;
+  const auto touch = [&](int finger, float x) {
+    p.Finger(finger, {x, 400});
+    p.Frame();
+  };
+  touch(1, 400);
+  touch(1, 640);
+  touch(2, 940);
+  touch(2, 840);
+  p.Wait(3);
+  EXPECT_NEAR(DeltaAngle(yaw, orbit.object().WorldEuler().y), 10, 0.5f);
+  EXPECT_NEAR(orbit.distance, distance + 0.7f, 0.01f);
 }
 
 TEST(Cab, HandsStayOnTheRimAndMirrorsDrawOnlyFromTheSeat) {

@@ -6,9 +6,11 @@
 #include "road/ambient_zones.h"
 #include "road/fines.h"
 #include "road/gates.h"
+#include "scenes/each_frame.h"
 #include "scenes/road/setting.h"
 #include "scenes/ui/forms.h"
 #include "vehicle/controls/scene_controller.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace boleia {
 namespace {
@@ -59,6 +61,11 @@ void AddDoorBadge(Setting& s) {
   door.PortaFechada = picture("PortaFechada", "lock");
   door.PortaAberta = picture("PortaAberta", "lock-open");
   door.PortaAberta->SetEnabled(false);
+  // The key can be refused, and the button presses none.
+  s.canvas.Add<EachFrame>([door = Ref(door), truck = Ref(s.truck.controller)] {
+    door->PortaFechada->SetEnabled(truck->DrivenByPlayer());
+    door->PortaAberta->SetEnabled(!truck->DrivenByPlayer());
+  });
 }
 
 }  // namespace
