@@ -172,7 +172,8 @@ TEST(Cab, HeldButtonsMoveWhatTheyPointAt) {
       p.Hold(button, 0.3f);
       p.Frame();
       const Pose change = before.Inverted() * object.LocalPose();
-      EXPECT_GT(Dot(change.position, moves) + Dot(change.rotation * kForward, turns), 0.03f) << button;
+      EXPECT_GT(Dot(change.position, moves) + Dot(change.rotation * kForward, turns), 0.03f)
+          << button;
     }
   };
   p.TapAll({"AbreCabine", "RegCamera"});
