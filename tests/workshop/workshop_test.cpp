@@ -113,6 +113,8 @@ TEST_F(Workshop, ChoicesComeBackAfterARestartForThatVehicleAlone) {
         "VoltarAcessorios");
   visit({"EscolheuLuzes", "Verdee", "Fa_Azul", "SalvarFarol"}, "VoltarLuzes");
   EXPECT_EQ(Shop().LuzInterna->color, Shop().tints[Oficina::Verde].color);
+  visit({"EscolheuPintura"}, "VoltarPintura");
+  EXPECT_NE(player->Get<Renderer>("Body/Paint").material->shader, Shader::Standard);
   visit({"EscolheuPintura", "AtivaReflexos", "PegarImagem", "square.png"}, "VoltarPintura");
   EXPECT_EQ(player->Get<Renderer>("Body/Paint").material->shader, Shader::Standard);
 

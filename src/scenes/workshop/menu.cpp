@@ -115,7 +115,8 @@ Button& AddSaveButton(const Page& page, std::string name, std::string confirmati
 
 void FitPaint(const Fitting& f, const Page& page) {
   Object& rows = page.rows;
-  auto& shaders = f.oficina.object().Add<TrocaShader>();
+  // On the page: it must start after the cab, which makes the paint shine whatever the switch says.
+  auto& shaders = rows.Add<TrocaShader>();
   shaders.AtivaReflexos = AddButton(rows, "AtivaReflexos", "Ligar reflexos", Tall(Theme::kTouch),
                                     ButtonStyle::Secondary, "auto-fix");
   shaders.DesativaReflexos = AddButton(rows, "DesativaReflexos", "Desligar reflexos",
