@@ -11,8 +11,8 @@ namespace proving_ground {
 void AddLand(Scene& scene);
 // The asphalt with its markings, the wall, and the markers that name each place.
 void AddTracks(Scene& scene);
-// Trees and bushes, clear of the tracks.
-void AddPlants(Scene& scene);
+// The paddock, trees and bushes, clear of the tracks.
+void AddScenery(Scene& scene);
 // The player's truck, the parked vehicles, and one that the computer drives round the circuit.
 void AddVehicles(Scene& scene);
 // Two of those: a tractor before a trailer that it can hitch, and a rig that can be loaded.

@@ -20,6 +20,7 @@ inline constexpr Area kSkidPad{{-96, -64}, {72, 64}};
 inline constexpr Area kStraight{{-5, 64}, {5, 2304}};
 inline constexpr Area kRamp{{-94, 64}, {-82, 400}};
 inline constexpr Area kWallLane{{50, 64}, {62, 200}};
+inline constexpr Area kPaddock{{-72, 74}, {44, 96}};
 inline constexpr Area kCircuitLink{{-6, -114}, {6, -64}};
 inline constexpr Area kDirtField{{104, -64}, {232, 208}};
 inline constexpr Area kGrassField{{-250, -64}, {-150, 208}};

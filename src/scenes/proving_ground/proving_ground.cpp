@@ -10,7 +10,7 @@ void BuildProvingGround(Scene& scene) {
   RestoreSettings(scene);
   proving_ground::AddLand(scene);
   proving_ground::AddTracks(scene);
-  proving_ground::AddPlants(scene);
+  proving_ground::AddScenery(scene);
   proving_ground::AddVehicles(scene);
   proving_ground::AddShowcase(scene);
   proving_ground::AddTestCar(scene);
