@@ -27,7 +27,7 @@ void AddScenery(Scene& scene) {
   const auto ground = [terrain](Vec2 point) { return terrain->HeightAt(Raised(point, 0)); };
   scenery::Batcher batcher(ground);
   batcher.Place(batcher.Keep(scenery::MakePaddock(scene.engine().Shared<Lettering>())),
- {.position = {kStraight.MiddleX(), 0, kPaddock.min.y + 8}, .forward = {0, -1}});
+                {.position = {kStraight.MiddleX(), 0, kPaddock.min.y + 8}, .forward = {0, -1}});
   for (int i = 0; i < kTries; ++i) {
     const Vec2 point = glm::mix(kLand.min, kLand.max, Vec2(CellNoise(i, 0), CellNoise(i, 1)));
     const float distance = DistanceToTracks(point);
