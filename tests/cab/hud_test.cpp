@@ -194,6 +194,37 @@ TEST(Cab, HeldButtonsMoveWhatTheyPointAt) {
   // clang-format on
 }
 
+TEST(Cab, TheSmallSwitchesDoWhatTheySay) {
+  Driver p;
+  const auto flips = [&](const char* button, auto state) {
+    const auto before = state();
+    p.TapAll({button});
+    EXPECT_NE(state(), before) << button;
+  };
+  p.Find("Truck/Body/Lameiro").SetActive(true);
+  p.TapAll({"AbreCabine"});
+  for (const char* button : {"AumentaScale", "DiminuiaScale"}) {
+    flips(button, [&] { return p.Find("Truck/Body/Lameiro").LocalScale().y; });
+  }
+  p.TapAll({"RegCamera"});
+  flips("AtivaRot", [&] { return p.Get<CameraInt>("CameraInt").AutoRotation; });
+  flips("MaoVolante", [&] { return p.Find("internalPlayerMesh/Driver").Active(); });
+  flips("AtivaRegulagemBanco", [&] { return p.Sees("BancoUP"); });
+  p.TapAll({"AbreCabine", "AjusteRetrovisor"});
+  flips("AtivaRegulagemEspelhos", [&] { return p.Sees("RegularRetrovisorUP"); });
+
+  p.TapAll({"AbreCabine", "CamLivre"});
+  p.Slide("FOV", 1);
+  EXPECT_NEAR(p.engine.graphics.MainCamera()->fieldOfView, 100, 1);
+  p.TapAll({"LogoVolta", "Pause", "AbreAjustes", "AbaRapidos"});
+  for (const char* button : {"DesativaSombra", "AtivaSombra"}) {
+    flips(button, [&] { return p.Get<Light>("Sun").shadows; });
+  }
+  for (const char* preset : {"VeryLow", "Low", "Medium", "High", "Ultra", "VeryUltra"}) {
+    flips(preset, [&] { return p.engine.graphics.QualityLevel(); });
+  }
+}
+
 TEST(Cab, OneFingerTurnsTheOrbitAndTwoZoomIt) {
   Driver p;
   p.cab.ShowCamera(static_cast<int>(p.cab.cameras.size()) - 1);
@@ -220,7 +251,7 @@ TEST(Cab, HandsStayOnTheRimAndMirrorsDrawOnlyFromTheSeat) {
   p.Wait(1);
   EXPECT_NEAR(mirror.RendersAsked(), 20, 2);
 
-  Object& driver = p.Find("Truck/Body/Driver");
+  Object& driver = p.Find("internalPlayerMesh/Driver");
   const HandsOnRim& rim = driver.Require<HandsOnRim>();
   for (const auto& [key, lock] : {std::pair(Key::D, 270), {Key::A, -270}}) {
     p.SetKey(key, true);

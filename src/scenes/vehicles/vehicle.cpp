@@ -81,7 +81,10 @@ void AddMarkers(const Vehicle& vehicle) {
     vehicle.root->AddChild("Pos_Articulado", *fifthWheel);
   }
   controller._steeringWheel.steeringWheelObject = vehicle.body.steeringWheel;
-  controller._vehicleSettings.internalPlayerMesh = vehicle.body.driver;
+  // A parent of its own, so that the player can also hide the driver who is seated.
+  Object& seated = vehicle.body.root->AddChild("internalPlayerMesh");
+  vehicle.body.driver->SetParent(&seated);
+  controller._vehicleSettings.internalPlayerMesh = seated;
 }
 
 }  // namespace
