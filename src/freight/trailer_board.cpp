@@ -4,7 +4,6 @@
 #include "cab/hitch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/scene/listeners.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
@@ -116,18 +115,6 @@ void OffersOnArrival::OnFrame() {
   if (truck.verticalInput > kDrivingOn) offers->SetActive(false);
   if (truck.KMh < kStandingKmh && truck.verticalInput <= 0 && std::exchange(arriving_, false)) {
     offers->SetActive(true);
-  }
-}
-
-void ShownWith::OnAfterFrame() {
-  const auto active = [](const Ref<Object>& object) { return object->Active(); };
-  shown->SetActive(std::ranges::any_of(anyOf, active) && std::ranges::none_of(noneOf, active));
-}
-
-void VehicleViews::Switch(bool on) const {
-  if (!vehicle) return;
-  for (const CameraTypeClass& view : vehicle->_cameras.vehicleCameras) {
-    if (view._camera) view._camera->SetEnabled(on);
   }
 }
 

@@ -1,19 +1,11 @@
 #include "menus/panels.h"
 
 #include "engine/engine.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/listeners.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
 
 namespace boleia {
-
-void ExibirDados::OnFirstFrame() {
-  const Preferences& prefs = engine().prefs;
-  Colisoes->text = std::to_string(prefs.GetInt("Colisoes"));
-  Multas->text = std::to_string(prefs.GetInt("Multas"));
-  Entregas->text = std::to_string(prefs.GetInt("Entregas"));
-}
 
 void GPSCam::OnFirstFrame() {
   Cima->onClick.Add(Calls(*this, &GPSCam::GPSUp));

@@ -1,4 +1,4 @@
-// Small helpers of menu panels: the statistics, the large map's camera, and two button tricks.
+// Small helpers of menu panels: the large map's camera and two button tricks.
 #pragma once
 
 #include <array>
@@ -9,16 +9,7 @@
 namespace boleia {
 
 class Button;
-class Text;
 class UiRect;
-
-// Reads the stored counts once.
-class ExibirDados : public Component {
- public:
-  Ref<Text> Colisoes, Multas, Entregas;
-
-  void OnFirstFrame() override;
-};
 
 // Each press moves the camera one step along its own axes: a sensitivity times the frame's length.
 class GPSCam : public Component {

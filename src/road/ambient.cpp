@@ -1,10 +1,7 @@
 #include "road/ambient.h"
 
 #include "engine/engine.h"
-#include "engine/input/input.h"
-#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/graphic.h"
 
 namespace boleia {
 
@@ -23,21 +20,8 @@ void TextureVideo::OnFrame() {
   meshRenderer->OwnMaterial().texture = frames[frame % frames.size()];
 }
 
-void DesativarObject::OnFrame() { Objeto2->SetActive(!Objeto1->Active()); }
-
-void DesativarPorta::OnFrame() {
-  if (!engine().input.onScreen.KeyReleased(Key::T)) return;
-  for (Image* image : {&*PortaAberta, &*PortaFechada}) image->SetEnabled(!image->Running());
-}
-
 void Acidente::OnCreate() {
   if (engine().random.Int(0, 100) > chanceDeAparecerEm100) object().Destroy();
-}
-
-void ChangeSkybox::TrocaSkybox() { engine().graphics.environment.sky = skybox; }
-
-void AtivaDesativaSombra::DesativaSombra() {
-  for (const Ref<Renderer>& tree : Arvore) tree->castShadows = true;
 }
 
 void MeshCombine::OnFirstFrame() {

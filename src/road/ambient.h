@@ -1,18 +1,15 @@
-// Scenery that changes by itself: flowing and flickering surfaces, chance props, switches.
+// Scenery that changes by itself: flowing and flickering surfaces, chance props, merged meshes.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
-#include "engine/render/environment.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace boleia {
 
-class Image;
 class MeshRenderer;
-class Renderer;
 class Texture;
 
 // Scrolls a texture.
@@ -44,22 +41,6 @@ class TextureVideo : public Component {
   Ref<MeshRenderer> meshRenderer;
 };
 
-// The second shows while the first does not.
-class DesativarObject : public Component {
- public:
-  Ref<Object> Objeto1, Objeto2;
-
-  void OnFrame() override;
-};
-
-// Swaps the pictures of the door when its key is let go.
-class DesativarPorta : public Component {
- public:
-  Ref<Image> PortaAberta, PortaFechada;
-
-  void OnFrame() override;
-};
-
 // A prop that is there only in some runs.
 class Acidente : public Component {
  public:
@@ -70,31 +51,10 @@ class Acidente : public Component {
 
 class RandomTest : public Acidente {};
 
-class ChangeSkybox : public Component {
- public:
-  Sky skybox;
-
-  void TrocaSkybox();
-};
-
-class AtivaDesativaSombra : public Component {
- public:
-  std::array<Ref<Renderer>, 4> Arvore;
-
-  // Whatever its name says, this turns their shadows on.
-  void DesativaSombra();
-};
-
 // Draws its active descendants as one mesh. That is in world space: keep the object at the origin.
 class MeshCombine : public Component {
  public:
   void OnFirstFrame() override;
 };
-
-// Labels; they do nothing.
-class Terra : public Component {};
-class CalculandoRota : public Component {};
-class Multa_Semaforo : public Component {};
-class dontCache : public Component {};
 
 }  // namespace boleia

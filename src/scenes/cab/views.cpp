@@ -1,10 +1,10 @@
 // What the cab adds to the vehicle's own views.
 #include "cab/adjustment.h"
 #include "cab/touch_cameras.h"
+#include "cab/visibility.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
-#include "freight/trailer_board.h"
 #include "scenes/cab/pieces.h"
 #include "scenes/each_frame.h"
 #include "scenes/vehicles/extras.h"

@@ -1,5 +1,6 @@
 #include "art/freight/job_sounds.h"
 #include "cab/hitch.h"
+#include "cab/visibility.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/data.h"
 #include "engine/physics/rigid_body.h"

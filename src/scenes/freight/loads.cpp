@@ -1,10 +1,10 @@
 #include "scenes/freight/loads.h"
 
 #include "art/freight/cargo.h"
+#include "cab/visibility.h"
 #include "engine/render/mesh_renderer.h"
 #include "freight/cargo_board.h"
 #include "freight/flourish.h"
-#include "freight/trailer_board.h"
 #include "scenes/trailers/trailers.h"
 
 namespace boleia {

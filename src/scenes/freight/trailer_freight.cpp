@@ -4,6 +4,7 @@
 
 #include "ads/ad_manager.h"
 #include "cab/hitch.h"
+#include "cab/visibility.h"
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 #include "scenes/hud/pieces.h"
 #include "vehicle/controls/scene_controller.h"
 
@@ -17,9 +18,13 @@ class PauseLink : public Component {
   Ref<Object> panel, settings;
   Ref<ZorvSceneController> controls;
 
+  // Escape is first for closing a dialog, whose veil is all that reaches the screen's corner.
+  void OnFrame() override {
+    escape_ = engine().input.KeyPressed(Key::Escape) && (paused_ || !engine().ui.HitAt({1, 1}));
+  }
+
   void OnAfterFrame() override {
-    const bool escape = engine().input.KeyPressed(Key::Escape);
-    if (!escape && panel->ActiveSelf() == paused_ && controls->pause == paused_) return;
+    if (!escape_ && panel->ActiveSelf() == paused_ && controls->pause == paused_) return;
     paused_ = !paused_;
     controls->pause = paused_;
     engine().time.scale = paused_ ? 0 : 1;
@@ -29,6 +34,7 @@ class PauseLink : public Component {
 
  private:
   bool paused_ = false;
+  bool escape_ = false;
 };
 
 void BindPresets(const Hud& hud, const Object& page) {

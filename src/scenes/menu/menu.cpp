@@ -9,7 +9,7 @@
 #include "menus/menu.h"
 #include "menus/panels.h"
 #include "menus/quick_settings.h"
-#include "road/ambient.h"
+#include "road/switches.h"
 #include "scenes/economy/economy.h"
 #include "scenes/menu/pieces.h"
 #include "scenes/settings/settings.h"

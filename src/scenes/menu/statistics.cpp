@@ -1,4 +1,4 @@
-#include "menus/panels.h"
+#include "menus/statistics.h"
 #include "scenes/menu/pieces.h"
 #include "scenes/ui/forms.h"
 

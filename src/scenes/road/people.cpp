@@ -8,9 +8,9 @@
 #include "art/road/surfaces.h"
 #include "art/vehicles/design.h"
 #include "engine/render/texture.h"
-#include "road/ambient.h"
 #include "road/figures.h"
 #include "road/props.h"
+#include "road/switches.h"
 #include "scenes/road/setting.h"
 #include "vehicle/vehicle_controller.h"
 

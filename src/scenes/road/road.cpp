@@ -2,10 +2,10 @@
 
 #include "art/road/fixtures.h"
 #include "engine/render/texture.h"
-#include "road/ambient.h"
 #include "road/ambient_zones.h"
 #include "road/fines.h"
 #include "road/gates.h"
+#include "road/switches.h"
 #include "scenes/each_frame.h"
 #include "scenes/road/setting.h"
 #include "scenes/ui/forms.h"
