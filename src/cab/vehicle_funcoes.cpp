@@ -105,6 +105,7 @@ void Vehicle_Funcoes::WriteReadouts() {
 void Vehicle_Funcoes::FollowDriver() {
   const bool seated = Controlador->DrivenByPlayer();
   if (std::exchange(seated_, seated) != seated) hud.ShowFor(seated);
+  if (!seated) DesativaGuincho();  // the truck would be towed away from its driver
 }
 
 void Vehicle_Funcoes::ReadKeys() {
@@ -150,7 +151,7 @@ void Vehicle_Funcoes::Premio() {
 
 Routine Vehicle_Funcoes::Carregar(float seconds) {
   TelaGuinchoCarregamento->SetActive(true);
-  co_await Seconds(seconds);
+  co_await RealSeconds(seconds);  // it covers the pause panel too
   TelaGuinchoCarregamento->SetActive(false);
 }
 

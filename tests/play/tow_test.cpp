@@ -25,5 +25,18 @@ TEST(Stranded, ATruckOnItsRoofInTheSeaIsTowedHomeForFree) {
   EXPECT_LT(Angle(truck.Up(), kUp), 10);
 }
 
+TEST(Stranded, NeitherPausingNorGettingOutLeavesTheTowHalfDone) {
+  Player player("drive-1");
+  for (const char* button : {"Lugares/Garagem", "Guincho", "Guinchar"}) player.Tap(button);
+  player.Press(Key::P);
+  player.Wait(5);
+  player.Tap("Continuar");
+
+  player.Tap("Guincho");
+  player.Press(Key::T);
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("Guinchar") || player.Sees("Guincho"));
+}
+
 }  // namespace
 }  // namespace boleia
