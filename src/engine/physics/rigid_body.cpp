@@ -87,11 +87,6 @@ void RigidBody::AddForceAtPosition(Vec3 force, Vec3 point, ForceMode mode) {
 
 bool RigidBody::IsSleeping() const { return !body_->Awake(); }
 
-void RigidBody::Sleep() {
-  Current(*this).rested = Body::kSecondsToSleep;
-  body_->velocity = body_->spin = {};
-}
-
 void RigidBody::WakeUp() { body_->Wake(); }
 
 void RigidBody::OnEnable() { PhysicsWorld::Of(*this).Add(*body_); }

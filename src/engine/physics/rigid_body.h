@@ -52,7 +52,6 @@ class RigidBody final : public Component {
 
   // A body at rest sleeps, at no cost, until something pushes, moves, hits or drives it.
   bool IsSleeping() const;
-  void Sleep();
   void WakeUp();
 
   void OnEnable() override;

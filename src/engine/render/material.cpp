@@ -68,26 +68,14 @@ void Material::SetColor(std::string_view property, Color value) {
   Existing(ColorField(*this, property), property) = value;
 }
 
-Color Material::GetColor(std::string_view property) const {
-  return Existing(ColorField(*this, property), property);
-}
-
 void Material::SetFloat(std::string_view property, float value) {
   float* field = FloatField(*this, property);
   (field ? *field : otherFloats[std::string(property)]) = value;
 }
 
-float Material::GetFloat(std::string_view property) const {
-  return Existing(FloatField(*this, property), property);
-}
-
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> value) {
   auto* field = TextureField(*this, property);
   (field ? *field : otherTextures[std::string(property)]) = std::move(value);
-}
-
-std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
-  return Existing(TextureField(*this, property), property);
 }
 
 }  // namespace boleia

@@ -67,11 +67,8 @@ struct Material {
   // Properties by name. A float or texture that no shader reads is simply kept.
   bool HasProperty(std::string_view property) const;
   void SetColor(std::string_view property, Color value);
-  Color GetColor(std::string_view property) const;
   void SetFloat(std::string_view property, float value);
-  float GetFloat(std::string_view property) const;
   void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
-  std::shared_ptr<Texture> GetTexture(std::string_view property) const;
 
   std::map<std::string, float, std::less<>> otherFloats;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> otherTextures;

@@ -50,10 +50,6 @@ void ParticleSystem::SetPlaying(bool playing) {
   }
 }
 
-void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count; ++i) Spawn(object().Position(), {});
-}
-
 void ParticleSystem::Spawn(Vec3 origin, Vec3 emitterVelocity) {
   if (std::ssize(particles_) >= maxParticles) return;
   const auto varied = [&] { return 1 + random_.Range(-variation, variation); };

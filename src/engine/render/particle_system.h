@@ -41,8 +41,6 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void Play();
   void Stop();
   bool Playing() const { return playing_; }
-  // A burst, playing or not.
-  void Emit(int count);
   size_t ParticleCount() const { return particles_.size(); }
   Bounds WorldBounds() const override { return bounds_; }
 

@@ -42,12 +42,6 @@ void Object::SetParent(Object* parent, Keep keep) {
   RefreshActive();
 }
 
-void Object::MoveToLastSibling() {
-  if (!parent_) return;
-  std::erase(parent_->children_, this);
-  parent_->children_.push_back(this);
-}
-
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }

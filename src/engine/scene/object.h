@@ -42,8 +42,6 @@ class Object final : public Referable {
   // Keeps the pose in the world, unless told to keep the local one.
   enum class Keep { World, Local };
   void SetParent(Object* parent, Keep keep = Keep::World);
-  // Drawn last, and so on top, in an interface.
-  void MoveToLastSibling();
   // True of the object itself too.
   bool IsWithin(const Object& ancestor) const;
   // By a path of names such as "Canvas/Default/volant", active or not; null if there is none.

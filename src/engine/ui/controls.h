@@ -75,7 +75,6 @@ class TextField : public Widget {
 
   void Set(const std::string& newText);
   void Focus();
-  bool Focused() const { return focused_; }
 
   void OnPointer(const PointerEvent& event) override;
   void Present() override;
@@ -95,10 +94,9 @@ class TextField : public Widget {
 // Slides its content, which its rectangle should clip, by dragging and by the mouse wheel.
 class ScrollList : public Widget {
  public:
-  Ref<UiRect> content;  // a child, anchored to the top, or to the left if horizontal
+  Ref<UiRect> content;  // a child, anchored to the top
   Ref<UiRect> thumb;    // optional; shows which part is in view
-  bool horizontal = false;
-  float scrolled = 0;  // units from the start
+  float scrolled = 0;   // units from the start
 
   ScrollList() { highlights = false; }
   // Scrolls just far enough to show something in it.
@@ -110,10 +108,6 @@ class ScrollList : public Widget {
   void OnFrame() override;
 
  private:
-  int Axis() const { return horizontal ? 0 : 1; }
-  // Scrolling on moves the content left, or up.
-  float Direction() const { return horizontal ? -1 : 1; }
-
   float speed_ = 0;
   float dragged_ = 0;  // in this frame
 };

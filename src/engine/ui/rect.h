@@ -74,7 +74,6 @@ class UiRect : public Component {
   Vec2 Extent() const { return Locate().local.Extent(); }
   Box2 ScreenBox() const { return Locate().ScreenBox(); }
   Vec2 ScreenToLocal(Vec2 pixel) const { return Locate().ToLocal(pixel); }
-  Vec2 LocalToScreen(Vec2 point) const { return Locate().ToScreen(point); }
 
   // The anchoring's size, or that of the content where a layout fits to it.
   Vec2 WantedSize() const;

@@ -16,9 +16,9 @@ void ScrollList::Reveal(const UiRect& item) {
   Present();
   const UiPose view = object().Require<UiRect>().Locate();
   const Box2 box = item.ScreenBox();
-  const float under = std::max((view.local.min - view.ToLocal(box.min))[Axis()], 0.0f);
-  const float over = std::max((view.ToLocal(box.max) - view.local.max)[Axis()], 0.0f);
-  scrolled += (under - over) * Direction();
+  const float under = std::max((view.local.min - view.ToLocal(box.min)).y, 0.0f);
+  const float over = std::max((view.ToLocal(box.max) - view.local.max).y, 0.0f);
+  scrolled += under - over;
   speed_ = 0;
   Present();
 }
@@ -27,20 +27,19 @@ void ScrollList::OnPointer(const PointerEvent& event) {
   if (event.type == PointerEvent::Type::Down) speed_ = 0;
   if (event.type != PointerEvent::Type::Drag) return;
   const float scale = object().Require<UiRect>().Locate().PixelsPerUnit();
-  dragged_ += Ratio(event.delta[Axis()], scale) * Direction();
+  dragged_ += Ratio(event.delta.y, scale);
 }
 
 void ScrollList::Present() {
-  const int axis = Axis();
-  const float view = object().Require<UiRect>().Extent()[axis];
-  const float length = std::max(content->WantedSize()[axis], view);
+  const float view = object().Require<UiRect>().Extent().y;
+  const float length = std::max(content->WantedSize().y, view);
   scrolled = Clamp(scrolled, 0, length - view);
-  content->anchoring.offset[axis] = scrolled * Direction();
+  content->anchoring.offset.y = scrolled;
   if (!thumb) return;
   const float share = Ratio(view, length), before = Ratio(scrolled, length);
   thumb->opacity = length > view + 1 ? 1 : 0;
-  thumb->anchoring.anchorMin[axis] = horizontal ? before : 1 - before - share;
-  thumb->anchoring.anchorMax[axis] = thumb->anchoring.anchorMin[axis] + share;
+  thumb->anchoring.anchorMin.y = 1 - before - share;
+  thumb->anchoring.anchorMax.y = thumb->anchoring.anchorMin.y + share;
 }
 
 void ScrollList::OnFrame() {

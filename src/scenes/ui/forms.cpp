@@ -7,23 +7,6 @@ namespace {
 
 constexpr float kThumbLane = 16;  // beside a list's content
 
-Object& AddScroller(Object& parent, const std::string& name, const Anchoring& at, bool horizontal) {
-  Object& view = AddGroup(parent, name, at);
-  view.Require<UiRect>().clips = true;
-  Anchoring start = Along(horizontal ? Corner::Left : Corner::Top, 0);
-  start.pivot = {0, 1};
-  start.size[horizontal ? 1 : 0] = -kThumbLane;
-  Object& content = horizontal ? AddRow(view, "Content", start) : AddColumn(view, "Content", start);
-  content.Require<UiLayout>().fitsContent = true;
-  const Anchoring lane = Along(horizontal ? Corner::Bottom : Corner::Right, 5);
-
-  auto& list = view.Add<ScrollList>();
-  list.horizontal = horizontal;
-  list.content = content.Get<UiRect>();
-  list.thumb = AddDisc(view, "Thumb", lane, kWhite.WithAlpha(0.3f)).object().Get<UiRect>();
-  return content;
-}
-
 void AddTitleBar(Object& panel, std::string title, std::string icon) {
   Object& bar = AddRow(panel, "TitleBar", Tall(Theme::kTouch));
   if (!icon.empty()) AddIcon(bar, "Icon", std::move(icon), Wide(40), Theme::kAmber);
@@ -82,11 +65,20 @@ Dialog AddDialog(Object& parent, std::string name, std::string title, Vec2 size,
 }
 
 Object& AddScrollList(Object& parent, std::string name, const Anchoring& at) {
-  return AddScroller(parent, name, at, false);
-}
+  Object& view = AddGroup(parent, std::move(name), at);
+  view.Require<UiRect>().clips = true;
+  Anchoring start = Along(Corner::Top, 0);
+  start.pivot = {0, 1};
+  start.size.x = -kThumbLane;
+  Object& content = AddColumn(view, "Content", start);
+  content.Require<UiLayout>().fitsContent = true;
 
-Object& AddScrollRow(Object& parent, std::string name, const Anchoring& at) {
-  return AddScroller(parent, name, at, true);
+  auto& list = view.Add<ScrollList>();
+  list.content = content.Get<UiRect>();
+  list.thumb = AddDisc(view, "Thumb", Along(Corner::Right, 5), kWhite.WithAlpha(0.3f))
+                   .object()
+                   .Get<UiRect>();
+  return content;
 }
 
 std::vector<Object*> AddTabs(Object& parent, std::string name, const std::vector<TabSpec>& tabs,

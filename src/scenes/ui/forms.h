@@ -20,8 +20,6 @@ Dialog AddDialog(Object& parent, std::string name, std::string title, Vec2 size,
 
 // Returns the content, a column that grows with its children; its UiLayout can be made a grid.
 Object& AddScrollList(Object& parent, std::string name, const Anchoring& at = {});
-// The same with a row, scrolled sideways.
-Object& AddScrollRow(Object& parent, std::string name, const Anchoring& at = {});
 
 struct TabSpec {
   std::string name, caption, icon;

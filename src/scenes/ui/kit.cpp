@@ -30,7 +30,6 @@ struct ButtonLook {
 constexpr ButtonLook kButtonLooks[] = {
     {Theme::kAmber, kWhite.WithAlpha(0.35f), {0.98f, 0.84f, 0.5f}, Theme::kInk},
     {Theme::kControl, Theme::kEdge, kFaceShade, kWhite},
-    {Theme::kRed, kWhite.WithAlpha(0.25f), kFaceShade, kWhite},
     {Theme::kGlass, kWhite.WithAlpha(0.3f), kWhite, kWhite},
 };
 
@@ -154,15 +153,6 @@ Icon& AddIcon(Object& parent, std::string name, std::string icon, const Anchorin
   added.name = std::move(icon);
   added.color = color;
   return added;
-}
-
-Object& AddKeyCap(Object& parent, const std::string& legend, Corner corner) {
-  constexpr float kTuck = 6;  // far enough in to touch a round button
-  auto& rect = AddCap(parent, legend).Require<UiRect>();
-  rect.anchoring.anchorMin = rect.anchoring.anchorMax = FractionOf(corner);
-  rect.anchoring.offset = (1.0f - 2.0f * FractionOf(corner)) * kTuck;
-  rect.ignoresLayout = true;
-  return rect.object();
 }
 
 Object& AddKeyHint(Object& parent, std::string name, const std::string& legend, std::string action,

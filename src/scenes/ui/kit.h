@@ -60,15 +60,13 @@ Text& AddLabel(Object& parent, std::string name, std::string text, const Anchori
                LabelStyle style = LabelStyle::Body, Corner align = Corner::Left);
 Icon& AddIcon(Object& parent, std::string name, std::string icon, const Anchoring& at = {},
               Color color = kWhite);
-// A small key cap, as wide as its legend, centred on a corner of the parent.
-Object& AddKeyCap(Object& parent, const std::string& legend, Corner corner = Corner::TopRight);
 // A key cap followed by what the key does; about 30 tall.
 Object& AddKeyHint(Object& parent, std::string name, const std::string& legend, std::string action,
                    const Anchoring& at = Tall(30));
 
 // Buttons. The face is an Image on the button's own object; "Label" and "Icon" are its children.
 
-enum class ButtonStyle { Primary, Secondary, Danger, Glass };
+enum class ButtonStyle { Primary, Secondary, Glass };
 Button& AddButton(Object& parent, std::string name, std::string caption, const Anchoring& at,
                   ButtonStyle style = ButtonStyle::Secondary, std::string icon = {});
 Button& AddIconButton(Object& parent, std::string name, std::string icon, const Anchoring& at,
