@@ -16,7 +16,7 @@ TEST(Rotation, FollowsTheLeftHandedConventions) {
 
 TEST(Rotation, EulerAnglesReadBackAsTheSameRotation) {
   for (const Vec3& angles : {Vec3(10, 200, 350), Vec3(-30, -90, 45), Vec3(90, 40, 0),
-                            Vec3(-90, 10, 20), Vec3(120, 0, 0), Vec3(0)}) {
+                             Vec3(-90, 10, 20), Vec3(120, 0, 0), Vec3(0)}) {
     const Vec3 read = EulerAngles(Euler(angles));
     EXPECT_NEAR(std::abs(glm::dot(Euler(read), Euler(angles))), 1, 1e-5);
     EXPECT_TRUE((Bounds{Vec3(0), Vec3(359.999f)}.Contains(read)));
