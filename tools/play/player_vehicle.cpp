@@ -4,6 +4,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "play/autopilot.h"
 #include "play/player.h"
+#include "traffic/traffic_manager.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -11,10 +12,12 @@ namespace {
 
 // Low enough to start under a roof.
 constexpr float kProbeHeight = 2.5f;
+// A car that is in the way gives its place up, so its roof is no ground.
+constexpr LayerMask kNotCars = kDefaultRayLayers & ~LayerBit(kTrafficLayer);
 
 Pose OnGround(Physics& physics, const Pose& pose, const Object& vehicle) {
-  const auto hit =
-      physics.Raycast(pose.position + kUp * kProbeHeight, -kUp, kInfinity, {.ignore = &vehicle});
+  const auto hit = physics.Raycast(pose.position + kUp * kProbeHeight, -kUp, kInfinity,
+                                   {.layers = kNotCars, .ignore = &vehicle});
   if (!hit) throw PlayError("there is no ground there");
   const Vec3 ahead = ProjectOnPlane(pose.rotation * kForward, hit->normal);
   return {hit->point, LookRotation(ahead, hit->normal)};
