@@ -124,5 +124,12 @@ TEST_F(Journey, TheAutopilotLeavesACornerButSaysWhatWallsItIn) {
               testing::ThrowsMessage<PlayError>(testing::HasSubstr("'Wall' is in the way")));
 }
 
+TEST_F(Journey, TheAutopilotKeepsToATollsFreeLanePastItsIslandBeforeChangingOver) {
+  player.Place("TollFine1");
+  const DriveResult drive = player.Drive("TriMercadoTia");
+  EXPECT_EQ(drive.reversals, 0);
+  EXPECT_LT(drive.strayed, 2);
+}
+
 }  // namespace
 }  // namespace boleia

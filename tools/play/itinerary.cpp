@@ -68,6 +68,27 @@ Course LeadTo(const Course& line, Vec3 goal) {
   return Course(std::move(points));
 }
 
+// A vehicle that starts beside its lane, in the lane inside it or at a toll's other booth, keeps
+// beside it past what may part the two, then changes over.
+Course FromBeside(const Course& line, const Pose& from) {
+  constexpr float kNextLane = 8, kKeepsBeside = 30, kChangesOver = 24;  // m
+  constexpr float kAlongIt = 45;                                        // degrees
+  const Pose first = line.PoseAt(0);
+  const float right = Dot(from.position - first.position, first.rotation * kRight);
+  const float facing = Angle(from.rotation * kForward, first.rotation * kForward);
+  if (std::abs(right) < kOnTheLane || std::abs(right) > kNextLane || facing > kAlongIt ||
+      line.Length() < kKeepsBeside + kChangesOver) {
+    return line;
+  }
+  std::vector<Vec3> points;
+  for (float along = 0; along < line.Length(); along += kSpacing) {
+    const float beside = SmoothStep(kKeepsBeside + kChangesOver, kKeepsBeside, along);
+    points.push_back(line.PoseAt(along, right * beside).position);
+  }
+  points.push_back(line.Points().back());
+  return Course(std::move(points));
+}
+
 // The limit of each point, in km/h.
 std::vector<float> LimitsAlong(const Course& line, const LaneGraph& graph, const LaneRoute& route) {
   std::vector<float> limits;
@@ -138,7 +159,7 @@ Course::Nearest Itinerary::Follow(Vec2 point, float along) const {
 Itinerary PlanItinerary(const LaneGraph* lanes, const Pose& from, Vec3 goal) {
   if (!lanes) return Pace(Even(Course({from.position, goal})), {});
   const LaneRoute route = ChooseRoute(*lanes, from, goal);
-  Course line = Even(LeadTo(lanes->Trace(route), goal));
+  Course line = Even(LeadTo(FromBeside(lanes->Trace(route), from), goal));
   std::vector<float> limits = LimitsAlong(line, *lanes, route);
   Itinerary plan = Pace(std::move(line), std::move(limits));
   plan.crossings = CrossingsOf(*lanes, route);
