@@ -88,6 +88,20 @@ TEST(MainMenu, ItsSmallButtonsWork) {
   EXPECT_TRUE(player.engine.quitRequested);
 }
 
+TEST(MainMenu, EachAdvertAskedForPaysFiveHundredAndIsOfferedOnlyOnline) {
+  Player player;
+  for (const float balance : {500, 1000}) {
+    player.Tap("DinheiroADSGame");
+    player.Wait(2.5f);
+    EXPECT_EQ(player.Money(), balance);
+    player.Tap("FecharAnuncio");
+  }
+  player.engine.Shared<Reachability>().forced = false;
+  player.Wait(0.1f);
+  EXPECT_FALSE(player.Sees("DinheiroADSGame"));
+  EXPECT_EQ(player.Money(), 1000);
+}
+
 TEST(MainMenu, OpensOnlyWebAddresses) {
   const Engine engine;
   EXPECT_TRUE(OpenWebAddress(engine, "https://example.org/a?b=c&d"));

@@ -14,6 +14,7 @@
 #include "scenes/menu/pieces.h"
 #include "scenes/settings/settings.h"
 #include "scenes/ui/forms.h"
+#include "state/money.h"
 #include "state/profile.h"
 
 namespace boleia {
@@ -84,7 +85,21 @@ void AddLampSwitch(Object& row, Object& lamps) {
   button.onClick.Add([lamps = Ref(lamps)] { lamps->SetActive(!lamps->ActiveSelf()); });
 }
 
-void AddCorner(Object& canvas, const Garage& garage, const Data& data) {
+// An advert watched to its end, or not, pays the same.
+void AddAdvertPay(Object& wallet, AdManager& ads) {
+  Object& online = AddGroup(wallet, "Botoes", At(Corner::TopLeft, {20, 80}, {220, 52}));
+  wallet.AddChild("Conexao").Add<CheckConnection>().Botoes = online;
+  Button& button =
+      AddButton(online, "DinheiroADSGame", "Ganhar R$ 500", {}, ButtonStyle::Glass, "play-circle");
+  button.onClick.Add([rewarded = Ref(ads.RewardedST.Get()),
+                      pay = Calls(*wallet.scene().Find<Dinheiro>(), &Dinheiro::DinheiroADSGame)] {
+    rewarded->select.Clear();
+    rewarded->select.Add(pay);
+    rewarded->LoadAD();
+  });
+}
+
+AdManager& AddCorner(Object& canvas, const Garage& garage, const Data& data) {
   Object& row = AddRow(canvas, "Extras", At(Corner::BottomRight, {20, 20}, {192, Theme::kTouch}));
   Object& online = AddRow(row, "Botoes", Wide(124));
   row.Require<UiLayout>().justify = 1;
@@ -97,6 +112,7 @@ void AddCorner(Object& canvas, const Garage& garage, const Data& data) {
   AddRoundButton(online, "Open", "web", Wide(Theme::kTouch))
       .onClick.Add(Calls(about, &OpenUrl::Open));
   AddLampSwitch(row, *garage.lamps);
+  return ads;
 }
 
 }  // namespace
@@ -113,8 +129,9 @@ void BuildMenu(Scene& scene) {
   Object& column = AddColumn(panel, "Caminhos", Stretched(Theme::kMargin), 10);
   AddTitle(column);
   AddWays(column, services.Add<Menu>(), garage);
-  AddMoney(AddGroup(canvas, "Carteira", At(Corner::TopRight, {}, {260, 92})));
-  AddCorner(canvas, garage, data);
+  Object& wallet = AddGroup(canvas, "Carteira", At(Corner::TopRight, {}, {260, 152}));
+  AddMoney(wallet);
+  AddAdvertPay(wallet, AddCorner(canvas, garage, data));
   data.RejectUnread();
 }
 
