@@ -166,6 +166,17 @@ TEST_F(Workshop, EachSuspensionSliderRaisesItsEnd) {
   EXPECT_EQ(player->Vehicle()->groundedWheels, 4);
 }
 
+TEST_F(Workshop, ItsSliderRaisesTheGatesAndLeavesTheTruck) {
+  Enter("drive-1");
+  const Vec3 truck = Truck().Position();
+  for (const float open : {1.0f, 0.5f, 0.0f}) {
+    player->Slide("SliderDis", open);
+    player->Frame();
+    EXPECT_NEAR(player->Find("Portoes").Position().y, open * 3.6f, 0.01f);
+  }
+  EXPECT_LT(Distance(Truck().Position(), truck), 0.05f);
+}
+
 TEST_F(Workshop, MovedHornsTravelWithTheTruckAndCanBePutBackElsewhere) {
   Enter("drive-1");
   player->Tap("EscolheuAcessorios");
