@@ -89,7 +89,7 @@ std::map<std::string, std::string> Player::Widgets() {
     std::string name = seen.object->name;
     for (const Object* above = seen.object->Parent(); above && widgets.contains(name);
          above = above->Parent()) {
-      name = above->name + "/" + name;
+      name.insert(0, 1, '/').insert(0, above->name);
     }
     widgets.emplace(std::move(name), seen.caption);
   }

@@ -174,8 +174,9 @@ void Cattle(CargoModel& model, const LoadSpace& space) {
   const Vec3 stall = space.size / Vec3(2, 1, rows);
   const float scale = std::min({1.0f, stall.x / kStall.x, stall.y / kStall.y, stall.z / kStall.z});
   for (int i = 0; i < 2 * rows; ++i) {
+    const int row = i / 2;
     const Vec3 middle(stall.x * (i % 2 - 0.5f), 0.28f * scale,
-                      stall.z * (i / 2 + 0.5f) - space.size.z / 2);
+                      stall.z * (row + 0.5f) - space.size.z / 2);
     const auto standing = m.At(middle, {0, i % 3 ? 0 : 180, 0}, Vec3(scale * 0.95f));
     const auto centred = m.At(kForward * -0.4f);
     m.Add(CowMesh(Color::Hex(kHides[i % std::size(kHides)])));

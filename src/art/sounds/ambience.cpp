@@ -19,7 +19,8 @@ Clip Crickets() {
   Synth night = Synth::Loop(3);
   for (const auto& [hz, chirps] : {std::pair{4300.0f, 7}, {3750.0f, 5}}) {
     for (int pulse = 0; pulse < 3 * chirps; ++pulse) {
-      night.Ring(pulse / 3 * night.Seconds() / chirps + pulse % 3 * 0.035f, hz, 0.012f);
+      const int chirp = pulse / 3;
+      night.Ring(chirp * night.Seconds() / chirps + pulse % 3 * 0.035f, hz, 0.012f);
     }
   }
   return night.Finish(0.07f);

@@ -11,10 +11,12 @@ namespace {
 
 constexpr float kDentableEdge = 0.8f;
 
-// Cutting leaves every triangle with vertices of its own.
+// Cutting leaves every triangle with vertices of its own. They are exact copies, so the same
+// bits are the same vertex.
 MeshData Welded(const MeshData& mesh) {
+  static_assert(sizeof(Vertex) == 8 * sizeof(float) + sizeof(Rgba), "no padding to compare");
   const auto before = [](const Vertex& a, const Vertex& b) {
-    return std::memcmp(&a, &b, sizeof a) < 0;
+    return std::memcmp(&a, &b, sizeof a) < 0;  // NOLINT(bugprone-suspicious-memory-comparison)
   };
   std::map<Vertex, uint32_t, decltype(before)> known;
   MeshData welded;

@@ -1,5 +1,6 @@
 #include "scenes/world/tessellation.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace boleia::world {
@@ -40,7 +41,7 @@ std::vector<Tessellation::Triangle> Tessellation::Cut(Size corner, int cells,
                                                       float tolerance) const {
   std::array<Size, 4> round{corner, corner + Size(0, cells), corner + cells,
                             corner + Size(cells, 0)};
-  if (!RisingDiagonal(corner, cells)) std::ranges::rotate(round, round.begin() + 1);
+  if (!RisingDiagonal(corner, cells)) std::rotate(round.begin(), round.begin() + 1, round.end());
   std::vector<Triangle> triangles;
   Halve({round[2], round[0], round[1]}, tolerance, triangles);
   Halve({round[0], round[2], round[3]}, tolerance, triangles);
