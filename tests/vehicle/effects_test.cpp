@@ -179,6 +179,10 @@ TEST_F(Effects, GaugesAgreeWithTheVehicleAndGoWithThePlayer) {
   EXPECT_NEAR(std::stoi(Reading("kmhText")), truck.KMh, 1.5f);
   EXPECT_NEAR(std::stoi(Reading("rpmText")), truck._vehicleSettings.vehicleRPMValue, 30);
   EXPECT_EQ(Reading("rpm/gearText"), "D" + std::to_string(truck.currentGear));
+  std::vector<std::string> lit;
+  for (const Object* letters : player.Find("Needles/gearText").Children())
+    if (letters->Active()) lit.push_back(letters->name);
+  EXPECT_THAT(lit, testing::ElementsAre(Reading("rpm/gearText")));
   EXPECT_NEAR(turn("speed/pointer"), 135 - 270 * truck.KMh / truck._vehicleTorque.maxVelocityKMh,
               3);
   EXPECT_NEAR(turn("fuel/pointer"), -67.5f + 101.25f, 1);

@@ -76,6 +76,19 @@ void AddSmallDials(Assembly& a, const Pose& panel) {
   }
 }
 
+// Below the tell-tales, between the two large dials.
+void AddGearWindow(Assembly& a, const Pose& panel) {
+  constexpr Vec2 kCentre{0, -0.075f}, kRoom{0.034f, 0.02f};
+  {
+    const auto placed = a.interior.At(panel);
+    Decal(a.interior, Rounded(Slot(kCentre, kRoom + Vec2(0.008f)), 0.004f, 1), kDialFace, 2);
+  }
+  a.model.gearWindow = {"",
+                        {panel * Vec3(kCentre, -0.007f), LookRotation(panel.rotation * -kForward)},
+                        kRoom,
+                        palette::kAmber};
+}
+
 void AddInstruments(Assembly& a, Vec3 eye) {
   MeshBuilder& m = a.interior;
   const Pose panel{eye + Vec3(0, -0.355f, kReach - 0.04f), Euler(18, 0, 0)};
@@ -97,6 +110,7 @@ void AddInstruments(Assembly& a, Vec3 eye) {
     }
   }
   AddSmallDials(a, panel);
+  AddGearWindow(a, panel);
   const bool heavy = a.design.Heavy();
   a.model.speedDialKmh = heavy ? 150 : 180;
   a.model.rpmDialRpm = heavy ? 3000 : 6000;

@@ -102,6 +102,7 @@ struct VehicleModel {
   MovingPart speedNeedle, rpmNeedle, fuelNeedle;
   static constexpr float kDialSweep = 240;
   int speedDialKmh = 0, rpmDialRpm = 0;  // at full scale
+  Inscription gearWindow;                // where the gear is shown; its text changes with it
   // They lie parked and sweep kWiperSweep clockwise.
   std::vector<MovingPart> wipers;
   static constexpr float kWiperSweep = 85;

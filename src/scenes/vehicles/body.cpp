@@ -92,12 +92,7 @@ void AddCab(VehicleBody& body) {
   body.speedNeedle = AddMovingPart(root, "SpeedNeedle", model.speedNeedle, needle, kCabDetailRange);
   body.rpmNeedle = AddMovingPart(root, "RpmNeedle", model.rpmNeedle, needle, kCabDetailRange);
   body.fuelNeedle = AddMovingPart(root, "FuelNeedle", model.fuelNeedle, needle, kCabDetailRange);
-  Material& digits =
-      *AddLettering(root, "DashboardLettering", model.dashboardInscriptions, kCabDetailRange)
-           ->Require<MeshRenderer>()
-           .material;
-  digits.emission = kWhite * 0.55f;
-  digits.emissionMask = EmissionMask::VertexColor;
+  AddDialLettering(root, "DashboardLettering", model.dashboardInscriptions);
   for (const MovingPart& wiper : model.wipers) {
     body.wipers.push_back(AddMovingPart(root, "Wiper", wiper, kMatt, kDetailRange));
   }
@@ -122,6 +117,15 @@ Object* AddLettering(Object& parent, std::string name, const std::vector<Inscrip
     lettering.Write(m.Paint(words.color), words.text, {}, words.room);
   }
   return AddPart(parent, std::move(name), m.mesh, *lettering.Ink(), range);
+}
+
+Object* AddDialLettering(Object& parent, std::string name,
+                         const std::vector<Inscription>& inscriptions) {
+  Object* lettering = AddLettering(parent, std::move(name), inscriptions, kCabDetailRange);
+  Material& digits = *lettering->Require<MeshRenderer>().material;
+  digits.emission = kWhite * 0.55f;
+  digits.emissionMask = EmissionMask::VertexColor;
+  return lettering;
 }
 
 const VehicleModel& LoadVehicleModel(Engine& engine, const std::string& name) {

@@ -44,5 +44,8 @@ VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName);
 // A child that shows the words from up to `range` metres away.
 Object* AddLettering(Object& parent, std::string name, const std::vector<Inscription>& inscriptions,
                      float range);
+// Lit as the dials are, and seen from as near as their needles.
+Object* AddDialLettering(Object& parent, std::string name,
+                         const std::vector<Inscription>& inscriptions);
 
 }  // namespace boleia

@@ -1,6 +1,8 @@
 #include "art/controls/control_art.h"
 #include "engine/render/texture.h"
+#include "scenes/each_frame.h"
 #include "scenes/ui/kit.h"
+#include "scenes/vehicles/body.h"
 #include "scenes/vehicles/effects.h"
 #include "vehicle/effects/gauges.h"
 #include "vehicle/vehicle_controller.h"
@@ -121,6 +123,21 @@ void FitNeedles(const Vehicle& vehicle, SpeedometerModel2& dashboard) {
   dashboard.FuelPointerRotationFactor = VehicleModel::kDialSweep / kFuelSweep;
 }
 
+// Letters for each gear that the box has, of which the window shows those that its text reads.
+void AddGearWindow(const Vehicle& vehicle, SpeedometerModel2& dashboard) {
+  Object& window = dashboard.masterObject->AddChild("gearText");
+  Text& text = window.Add<Text>();
+  Inscription words = vehicle.body.model->gearWindow;
+  for (int gear = -1; gear <= vehicle.controller->_vehicleTorque.numberOfGears; ++gear) {
+    words.text = GearName(gear);
+    AddDialLettering(window, words.text, {words});
+  }
+  window.Add<EachFrame>([&window, &text] {
+    for (Object* letters : window.Children()) letters->SetActive(letters->name == text.text);
+  });
+  dashboard.gearText = text;
+}
+
 }  // namespace
 
 void AddVehicleInstruments(const Vehicle& vehicle, const Tuning& tuning) {
@@ -130,6 +147,7 @@ void AddVehicleInstruments(const Vehicle& vehicle, const Tuning& tuning) {
     if (file.Has("_speedometer")) ReadPanel(file["_speedometer"], panel);
   }
   FitNeedles(vehicle, dashboard);
+  AddGearWindow(vehicle, dashboard);
 }
 
 }  // namespace boleia
