@@ -39,18 +39,21 @@ void Luzes::SistPiscas() {
   };
   toggle(Key::Q, LigDeslPiscaEsq, LigDeslPiscaDir);
   toggle(Key::E, LigDeslPiscaDir, LigDeslPiscaEsq);
-  if (!follows) return;
-  LigDeslPiscaEsq = follows->leftBlinkersOn;
-  LigDeslPiscaDir = follows->rightBlinkersOn;
+  if (follows) {
+    LigDeslPiscaEsq = follows->leftBlinkersOn;
+    LigDeslPiscaDir = follows->rightBlinkersOn;
+  }
+  if (LigDeslPiscaEsq || LigDeslPiscaDir) ++Contagem;
 }
 
-void Luzes::Blink(Object& light, bool on) {
+void Luzes::Blink(Object& light, bool on) const {
   const int darkFrames = Tempo / 2;
-  if (on) ++Contagem;
   light.SetActive(on && Contagem > darkFrames && Contagem < Tempo);
 }
 
-void Luzes::SistLuzes() { LuzFreio->SetActive(engine().input.onScreen.KeyHeld(Key::S)); }
+void Luzes::SistLuzes() {
+  LuzFreio->SetActive(engine().input.onScreen.KeyHeld(Key::S) || (follows && follows->isBraking));
+}
 
 void LimitadorVel::AumentaLimite() { Controlador->_vehicleTorque.maxVelocityKMh += kLimitStep; }
 

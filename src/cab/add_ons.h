@@ -10,7 +10,7 @@ class Camera;
 class Text;
 class ZorvVehicleController;
 
-// Blinkers on Q and E, and a brake light on S.
+// Blinkers on Q and E, and a brake light on S. Both blink in step: one count serves them.
 class Luzes : public Component {
  public:
   int Tempo = 50;  // frames in a blink
@@ -18,7 +18,8 @@ class Luzes : public Component {
   bool LigDeslPiscaDir = false, LigDeslPiscaEsq = false;
   float Contagem = 0;  // frames into this blink
   bool EstaNoCarro = false;
-  // Optional. Its blinkers also cancel themselves and answer to buttons, and have the last word.
+  // Optional. Its blinkers also cancel themselves and answer to buttons, and have the last word;
+  // its brakes, on any control, light the brake light too.
   Ref<ZorvVehicleController> follows;
 
   void OnFirstFrame() override;
@@ -27,11 +28,12 @@ class Luzes : public Component {
  private:
   void SistPiscas();
   void SistLuzes();
-  void PiscaEsquerdo() { Blink(*LuzPiscaEsq, LigDeslPiscaEsq); }
-  void PiscaDireito() { Blink(*LuzPiscaDir, LigDeslPiscaDir); }
-  void Blink(Object& light, bool on);
+  void PiscaEsquerdo() const { Blink(*LuzPiscaEsq, LigDeslPiscaEsq); }
+  void PiscaDireito() const { Blink(*LuzPiscaDir, LigDeslPiscaDir); }
+  void Blink(Object& light, bool on) const;
 };
 
+// On a trailer: its lamps, following whichever vehicle tows it.
 class LuzesCarreta : public Luzes {};
 
 // Sets the vehicle's top speed, without bounds.

@@ -1,5 +1,6 @@
 #include "cab/semi_trailer.h"
 
+#include "cab/add_ons.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -105,14 +106,17 @@ void TrailerLamps::OnAfterFrame() {
     return vehicle && vehicle->cameras.trailer == towed;
   };
   const auto found = std::ranges::find_if(vehicles_, tows);
-  const ZorvVehicleController* v = found == vehicles_.end() ? nullptr : found->Get();
-  const bool night = v && (v->lowLightOn || v->highLightOn), stopping = v && v->isBraking;
-  tail->SetActive(night && !stopping);
-  brake->SetActive(stopping);
+  ZorvVehicleController* v = found == vehicles_.end() ? nullptr : found->Get();
+  signals->follows = v;
+  signals->SetEnabled(v != nullptr);
+  if (!v) {
+    for (const auto* light : {&signals->LuzPiscaEsq, &signals->LuzPiscaDir, &signals->LuzFreio})
+      (*light)->SetActive(false);
+  }
+  const bool night = v && (v->lowLightOn || v->highLightOn);
+  tail->SetActive(night && !signals->LuzFreio->ActiveSelf());
   markers->SetActive(night);
   reverse->SetActive(v && Lit(v->_lights.reverseGearLights));
-  left->SetActive(v && Lit(v->_lights.flashingLights.leftFlashingLight));
-  right->SetActive(v && Lit(v->_lights.flashingLights.rightFlashingLight));
 }
 
 }  // namespace boleia

@@ -9,6 +9,7 @@
 namespace boleia {
 
 class ConfigurableJoint;
+class LuzesCarreta;
 class WheelCollider;
 class ZorvVehicleController;
 
@@ -46,11 +47,13 @@ class SemiTrailer : public Component {
   bool linedUp_ = false;
 };
 
-// Lights a trailer's lamps with those of whichever vehicle says that it tows `towed`.
+// Lights a trailer's lamps with those of whichever vehicle says that it tows `towed`, and lets its
+// blinkers and brake light follow that vehicle; untowed, they are dark.
 class TrailerLamps : public Component {
  public:
   Ref<Object> towed;
-  Ref<Object> tail, brake, reverse, left, right, markers;  // each the lit look of its lenses
+  Ref<Object> tail, reverse, markers;  // each the lit look of its lenses
+  Ref<LuzesCarreta> signals;
 
   void OnFirstFrame() override;
   void OnAfterFrame() override;

@@ -180,6 +180,27 @@ TEST_F(Towing, ALoadSlowsTheBallastedRigUntilItIsEmptied) {
   EXPECT_GT(kmhAfter("DesativaPesoCaminhao", 25000), loaded * 1.1f);
 }
 
+TEST_F(Towing, TheTrailerSignalsWithItsTractorAndIsDarkUntowed) {
+  const Object& parked = player.Find("Carreta");
+  Object& towed = Hitch("box");
+  const auto framesLit = [&](const Object& trailer, const char* lamp) {
+    int lit = 0;
+    for (int frame = 0; frame < 100; ++frame, player.Frame())
+      lit += trailer.Find(lamp)->Active() ? 1 : 0;
+    return lit;
+  };
+  player.Press(Key::E);
+  EXPECT_EQ(framesLit(towed, "TrailerRight"), 48);
+  EXPECT_EQ(framesLit(parked, "TrailerRight"), 0);
+  player.Press(Key::Q);
+  EXPECT_EQ(framesLit(towed, "TrailerRight"), 0);
+  EXPECT_EQ(framesLit(towed, "TrailerLeft"), 48);
+
+  player.SetKey(Key::S, true);
+  player.Frame();
+  EXPECT_TRUE(towed.Find("TrailerBrake")->Active() && !parked.Find("TrailerBrake")->Active());
+}
+
 TEST_F(Towing, UnequalWheelListsAreRefused) {
   player.engine.scene.Add("Odd").Add<Sistema_Carreta>().Rodas = {tractor};
   player.Frame();

@@ -126,16 +126,12 @@ void AddCabStrip(const Hud& hud, const std::string& kind) {
     functions.Velocidade_Radar.push_back(speed);
   }
   FitTellTales(strip.Add<Luzes>(), hud, 28, Theme::kGreen);
-  Object& trailer = AddGroup(strip, "LuzesCarreta");
-  FitTellTales(trailer.Add<LuzesCarreta>(), hud, 6, Theme::kAmber);
 
   // From the seat the dashboard's own dials are read, and the gauges would cover them.
-  holder.Add<EachFrame>([strip = Ref(strip), trailer = Ref(trailer), camera = Ref(hud.seat.camera),
-                         gauges = Ref(hud.Named("Gauges/background").Require<UiRect>()),
-                         truck = Ref(hud.truck.controller)] {
+  holder.Add<EachFrame>([strip = Ref(strip), camera = Ref(hud.seat.camera),
+                         gauges = Ref(hud.Named("Gauges/background").Require<UiRect>())] {
     strip->SetActive(camera->Running());
     gauges->opacity = camera->Running() ? 0 : 1;
-    trailer->SetActive(static_cast<bool>(truck->cameras.trailer));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cab/add_ons.h"
 #include "cab/semi_trailer.h"
 #include "engine/engine.h"
 #include "engine/render/lamp_glow.h"
@@ -114,10 +115,12 @@ void AddTrailerLamps(const Trailer& trailer, const std::string& kind, Object& to
   auto& lamps = trailer.root->Add<TrailerLamps>();
   lamps.towed = towed;
   lamps.tail = lit("TrailerTail", Lamp::Tail, kRed.WithAlpha(0.75f), 1.4f);
-  lamps.brake = lit("TrailerBrake", Lamp::Tail, kRed, 2);
   lamps.reverse = lit("TrailerReverse", Lamp::Reverse, kCool, 0.8f);
-  lamps.left = lit("TrailerLeft", Lamp::LeftBlinker, kAmber, 1.4f);
-  lamps.right = lit("TrailerRight", Lamp::RightBlinker, kAmber, 1.4f);
+  auto& signals = trailer.root->Add<LuzesCarreta>();
+  signals.LuzFreio = lit("TrailerBrake", Lamp::Tail, kRed, 2);
+  signals.LuzPiscaEsq = lit("TrailerLeft", Lamp::LeftBlinker, kAmber, 1.4f);
+  signals.LuzPiscaDir = lit("TrailerRight", Lamp::RightBlinker, kAmber, 1.4f);
+  lamps.signals = signals;
   lamps.markers = lit("TrailerMarkers", Lamp::Extra, kAmber.WithAlpha(0.9f), 0.8f);
 }
 
