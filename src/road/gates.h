@@ -1,6 +1,7 @@
 // Barriers, gates and doors that open for whoever comes, and the switch for the traffic.
 #pragma once
 
+#include "engine/anim/animator.h"
 #include "engine/core/math.h"
 #include "road/zone.h"
 
@@ -38,7 +39,7 @@ class AbreTrafego : public FlagZone {
 class AbreGaragem : public FlagZone {
  public:
   Ref<Object> Portao;
-  Ref<Component> AbrePortao;  // its animator
+  Ref<Animator> AbrePortao;
 
  private:
   void Entered() override { AbrePortao->SetEnabled(true); }

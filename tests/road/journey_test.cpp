@@ -153,6 +153,23 @@ TEST(Road, TheFerryCarriesARigBothWays) {
   }
 }
 
+TEST(Road, TheGarageGateSwingsOpenForTheTruckAndStaysOpen) {
+  Journey p;
+  const auto swung = [&] {
+    std::vector<float> yaws;
+    for (const Object* hinge : p.engine.scene.FindAllNamed("Dobradica"))
+      yaws.push_back(std::round(std::abs(DeltaAngle(0, hinge->LocalEuler().y))));
+    return yaws;
+  };
+  EXPECT_EQ(swung(), std::vector<float>(2, 0));
+  p.Drive("PortariaGaragem");
+  p.Wait(3);
+  EXPECT_EQ(swung(), std::vector<float>(2, 90));
+  p.Place("Pump1");
+  p.Wait(1);
+  EXPECT_EQ(swung(), std::vector<float>(2, 90));
+}
+
 TEST(Road, TheTrainClosesTheRoadAndStopsForATruckOnTheRails) {
   Journey p;
   const Train& train = *p.engine.scene.Find<Train>(Search::IncludeInactive);

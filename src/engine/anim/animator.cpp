@@ -25,7 +25,7 @@ Animator::FlagPose& Animator::PoseOf(std::string_view parameter) {
 
 void Animator::OnAnimate() {
   const float delta = engine().time.delta;
-  time_ = Repeat(time_ + delta, clip.length);
+  time_ = clip.loops ? Repeat(time_ + delta, clip.length) : std::min(time_ + delta, clip.length);
   for (const AnimationClip::Track& track : clip.tracks)
     track.target->SetLocalEuler(track.At(time_));
   for (const FlagPose& pose : poses) {

@@ -25,7 +25,8 @@ struct AnimationClip {
     Vec3 At(float time) const;
   };
 
-  float length = 1;  // s
+  float length = 1;   // s
+  bool loops = true;  // else it holds its last pose
   std::vector<Track> tracks;
 };
 

@@ -50,14 +50,19 @@ void AddSlidingGate(Setting& s, const Site& site) {
   }
 }
 
+// Two leaves that swing into the lot, once, and stay open.
 void AddGarageGate(Setting& s, const Site& site) {
+  constexpr float kSwingSeconds = 3;
   Object& zone = AddGateZone(s, site, 60);
   for (float side : {-1.0f, 1.0f}) {
+    Object& hinge = zone.AddChild("Dobradica", {side * kGateHalf, 0, 0.6f});
     AbreGaragem& door = zone.Add<AbreGaragem>();
-    const auto [leaf, open] = AddLeaf(s, zone, side, kSignalGreen);
-    door.Portao = leaf;
-    door.AbrePortao = SendTowards(leaf, open, 5);
-    door.AbrePortao->SetEnabled(false);
+    door.Portao = s.Show(hinge.AddChild("Portao", {}, Euler(0, side > 0 ? 180 : 0, 0)),
+                         MakeGateLeaf({kGateHalf, 2.3f}, kSignalGreen));
+    Animator& swing = hinge.Add<Animator>();
+    swing.clip = {kSwingSeconds, false, {{hinge, {{0}, {kSwingSeconds, {0, -side * 90, 0}}}}}};
+    swing.SetEnabled(false);
+    door.AbrePortao = swing;
   }
 }
 
