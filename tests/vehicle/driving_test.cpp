@@ -252,6 +252,9 @@ TEST_F(Driving, TheComputerLapsUntilThePlayerTakesOver) {
   };
   EXPECT_TRUE(player.WaitUntil(lappedTwice, 200));
   EXPECT_LE(offTrack, 0);
+  const Object& camera = player.Find("TracksideCamera/Head");
+  EXPECT_GT(Dot(camera.Forward(), Normalized(lapper.object().Position() - camera.Position())),
+            0.999f);
   lapper.AIHeadLights();
   EXPECT_TRUE(lapper.headlightsOn);
 
