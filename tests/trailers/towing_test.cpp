@@ -183,18 +183,22 @@ TEST_F(Towing, ALoadSlowsTheBallastedRigUntilItIsEmptied) {
 TEST_F(Towing, TheTrailerSignalsWithItsTractorAndIsDarkUntowed) {
   const Object& parked = player.Find("Carreta");
   Object& towed = Hitch("box");
-  const auto framesLit = [&](const Object& trailer, const char* lamp) {
+  // Of 100 frames, those in which each of the lamps is lit.
+  const auto framesLit = [&](const Object& trailer, std::initializer_list<const char*> lamps) {
     int lit = 0;
     for (int frame = 0; frame < 100; ++frame, player.Frame())
-      lit += trailer.Find(lamp)->Active() ? 1 : 0;
+      lit += std::ranges::all_of(lamps, [&](auto lamp) { return trailer.Find(lamp)->Active(); });
     return lit;
   };
   player.Press(Key::E);
-  EXPECT_EQ(framesLit(towed, "TrailerRight"), 48);
-  EXPECT_EQ(framesLit(parked, "TrailerRight"), 0);
+  EXPECT_EQ(framesLit(towed, {"TrailerRight"}), 48);
+  EXPECT_EQ(framesLit(parked, {"TrailerRight"}), 0);
   player.Press(Key::Q);
-  EXPECT_EQ(framesLit(towed, "TrailerRight"), 0);
-  EXPECT_EQ(framesLit(towed, "TrailerLeft"), 48);
+  EXPECT_EQ(framesLit(towed, {"TrailerRight"}), 0);
+  EXPECT_EQ(framesLit(towed, {"TrailerLeft"}), 48);
+  player.Press(Key::Q);
+  player.Press(Key::H);
+  EXPECT_EQ(framesLit(towed, {"TrailerLeft", "TrailerRight"}), 48);
 
   player.SetKey(Key::S, true);
   player.Frame();
