@@ -1,5 +1,5 @@
-// Moves an object's parts: a looping clip, poses that flags switch on, and arms that reach for
-// goals. Disabling it leaves everything where it is.
+// Moves an object's parts: a clip that loops or holds its end, poses that flags switch on, and arms
+// that reach for goals. Disabling it leaves everything where it is.
 #pragma once
 
 #include <array>
