@@ -78,7 +78,7 @@ void AddSmallDials(Assembly& a, const Pose& panel) {
 
 // Below the tell-tales, between the two large dials.
 void AddGearWindow(Assembly& a, const Pose& panel) {
-  constexpr Vec2 kCentre{0, -0.075f}, kRoom{0.034f, 0.02f};
+  constexpr Vec2 kCentre{0, -0.076f}, kRoom{0.04f, 0.024f};
   {
     const auto placed = a.interior.At(panel);
     Decal(a.interior, Rounded(Slot(kCentre, kRoom + Vec2(0.008f)), 0.004f, 1), kDialFace, 2);
@@ -86,7 +86,7 @@ void AddGearWindow(Assembly& a, const Pose& panel) {
   a.model.gearWindow = {"",
                         {panel * Vec3(kCentre, -0.007f), LookRotation(panel.rotation * -kForward)},
                         kRoom,
-                        palette::kAmber};
+                        Color::Hex(0xFFD580)};
 }
 
 void AddInstruments(Assembly& a, Vec3 eye) {
