@@ -34,7 +34,7 @@ TEST(Money, ADisplayThatRunsBeforeTheDataObjectKeepsTheSave) {
   engine.Run(0.1f);
   EXPECT_EQ(engine.prefs.GetFloat("Dinheiro"), 1234.5f);
   EXPECT_EQ(ProgressOf(engine).CarroFloat[2], 1);
-  EXPECT_EQ(engine.prefs.All().size(), 34u);
+  EXPECT_EQ(engine.prefs.All().size(), kVehicleCount + 12u);  // a key a vehicle, and the rest
   EXPECT_EQ(engine.scene.Find("MoneyUI")->Require<Text>().text, FormatCurrency(1235));
 }
 

@@ -77,7 +77,8 @@ struct TrailerBoard : testing::Test {
 TEST_F(TrailerBoard, EveryRouteIsHitchedDeliveredAndPaidBothWays) {
   player.engine.Shared<Reachability>().forced = false;
   const std::vector<float> unloaded = TruckValues();
-  ASSERT_EQ(board.routes.size(), 32u);
+  constexpr int kRoutes = 32;
+  ASSERT_EQ(std::ssize(board.routes), kRoutes);
   for (const Route& route : board.routes) {
     for (const auto pay : {FretesCarreta::kNormal, FretesCarreta::kDoubled}) {
       SCOPED_TRACE(route.acceptHandler + ", " + route.deliverHandlers[pay]);
@@ -101,8 +102,8 @@ TEST_F(TrailerBoard, EveryRouteIsHitchedDeliveredAndPaidBothWays) {
       ExpectIdle(route);
     }
   }
-  EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), 64);
-  EXPECT_EQ(board.QtdViagens->text, "64");
+  EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), 2 * kRoutes);
+  EXPECT_EQ(board.QtdViagens->text, std::to_string(2 * kRoutes));
 }
 
 TEST_F(TrailerBoard, ATrailerNeverTakenIsClearedAndDoubledPayShowsOneAdvert) {
