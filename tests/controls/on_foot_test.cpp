@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "controls/at_the_wheel.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "scenes/controls/controls.h"
 #include "scenes/vehicles/vehicle.h"
+#include "support/test_log.h"
+#include "vehicle/controls/vehicle_switcher.h"
 
 namespace boleia {
 namespace {
@@ -147,6 +151,28 @@ TEST(StartMode, DecidesWhoIsInControl) {
     EXPECT_EQ(second.controller->theEngineIsRunning, !onFoot);
     EXPECT_FALSE(first.controller->Driven());
   }
+}
+
+TEST(StartMode, SlipsInTheSetUpAreReportedAndMadeGood) {
+  using testing::ElementsAre, testing::HasSubstr;
+  Engine engine;
+  Object& switcher = engine.scene.Add("Switcher");
+  switcher.Add<UI_ChangeVehiclesDrelm>();
+  engine.Run(0.05f);
+  EXPECT_THAT(TakeLogged(LogLevel::Error),
+              ElementsAre(HasSubstr("so that vehicles can be managed")));
+  EXPECT_FALSE(switcher.Active());
+
+  AddDrivingControls(engine.scene, "Nobody");
+  const Vehicle first = AddVehicle(engine.scene, "car", "First");
+  AddVehicle(engine.scene, "car", "Second", {{9, 0, 0}, Quat()});
+  Ref<Camera>& view = first.controller->_cameras.vehicleCameras.at(1)._camera;
+  view = nullptr;
+  engine.Run(0.05f);
+  EXPECT_THAT(TakeLogged(LogLevel::Warning), ElementsAre(HasSubstr("first vehicle of the list")));
+  EXPECT_TRUE(first.controller->DrivenByPlayer());
+  EXPECT_THAT(TakeLogged(LogLevel::Error), ElementsAre(HasSubstr("'_cameras.cameras [1]'")));
+  EXPECT_EQ(view->object().name, "OrbitalCamera1");
 }
 
 TEST(StartMode, AVehicleThatArrivesLateIsTakenOver) {
