@@ -49,7 +49,6 @@ class Animator : public Component {
 
   // An unknown parameter is a scene error.
   void SetBool(std::string_view parameter, bool value) { PoseOf(parameter).set = value; }
-  bool GetBool(std::string_view parameter) { return PoseOf(parameter).set; }
 
   void OnAnimate() override;
 
