@@ -71,7 +71,9 @@ void Engine::Update(float realSeconds) {
 }
 
 void Engine::Draw() {
-  graphics.DrawScene();
+  graphics.DrawView();
+  ui.Lay();  // while the rasteriser finishes the view
+  graphics.Present();
   ui.Draw();
 }
 

@@ -86,6 +86,11 @@ Surface Graphics::BeginView() {
 }
 
 void Graphics::DrawScene() {
+  DrawView();
+  Present();
+}
+
+void Graphics::DrawView() {
   if (warmAt_ != quality) WarmUp();
   Backend& back = backend();
   back.device.context.DeleteLitter();
@@ -104,8 +109,10 @@ void Graphics::DrawScene() {
     camera->target ? DrawCamera(*camera) : back.painter.Draw(*camera, view);
   }
   drawing_ = false;
-  back.screen.EndView(engine_.screen, quality.smoothEdges);
+  glFlush();
 }
+
+void Graphics::Present() { backend().screen.EndView(engine_.screen, quality.smoothEdges); }
 
 void Graphics::DrawCamera(Camera& camera) {
   if (!camera.target) throw SceneError("'" + camera.object().Path() + "' has no target");

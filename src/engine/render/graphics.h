@@ -38,8 +38,13 @@ class Graphics {
   // The topmost running camera that fills the screen; null if there is none.
   Camera* MainCamera() const;
 
-  // Draws every camera and leaves the screen bound.
+  // Draws every camera and leaves the screen bound: DrawView, then Present.
   void DrawScene();
+  // Draws every camera, and sends what is left of the 3D view to be finished while the caller goes
+  // on with other work.
+  void DrawView();
+  // Puts the 3D view on the screen, smoothed and stretched.
+  void Present();
   // Draws one camera into its target now, running or not: a thumbnail.
   void DrawCamera(Camera& camera);
   // Uploads what the scene holds, active or not, and compiles its shaders, so that no later frame

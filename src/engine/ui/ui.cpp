@@ -48,7 +48,9 @@ struct Ui::Parts {
   std::optional<DrawList> list;
   std::optional<UiPainter> painter;
 
-  void Show(Engine& engine, auto&& fill) {
+  bool laid = false;  // since the last Paint
+
+  void Fill(Engine& engine, auto&& fill) {
     constexpr int kAttempts = 4;  // enough for the atlas to reach its full size
     if (!list) list.emplace(engine.Shared<Fonts>());
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -57,9 +59,14 @@ struct Ui::Parts {
       fill(*list);
       if (!list->atlas.Overflowed()) break;
     }
+    laid = true;
+  }
+
+  void Paint(Engine& engine) {
     engine.graphics.BindScreen();
     if (!painter) painter.emplace(engine.graphics.device());
     painter->Paint(*list, engine.screen);
+    laid = false;
   }
 };
 
@@ -101,16 +108,22 @@ std::vector<VisibleWidget> Ui::VisibleWidgets() {
   return visible;
 }
 
-void Ui::Draw() {
-  parts_->Show(engine_, [this](DrawList& list) {
+void Ui::Lay() {
+  parts_->Fill(engine_, [this](DrawList& list) {
     for (const UiNode& node : parts_->tree.Place(engine_.screen)) PaintNode(list, node);
   });
 }
 
+void Ui::Draw() {
+  if (!parts_->laid) Lay();
+  parts_->Paint(engine_);
+}
+
 void Ui::DrawLoadingScreen(float progress) {
-  parts_->Show(engine_, [&](DrawList& list) {
+  parts_->Fill(engine_, [&](DrawList& list) {
     PaintLoadingScreen(list, engine_.screen, loadingScreen, progress);
   });
+  parts_->Paint(engine_);
 }
 
 }  // namespace boleia

@@ -50,6 +50,9 @@ class Ui {
   // The loop's side.
 
   void DeliverPointers();
+  // Works out what Draw paints, which takes no drawing: the loop does it while the view is drawn.
+  void Lay();
+  // Lays the interface out unless Lay already did this frame, and paints it.
   void Draw();
   // Paints the whole screen; needs no scene.
   void DrawLoadingScreen(float progress);
