@@ -35,6 +35,11 @@ struct Script : Component {
 
 static_assert(CallbacksOf<Script>() == Bit(Callback::Frame));
 
+struct MoveCounter : Component {
+  void OnMoved() override { ++moves; }
+  int moves = 0;
+};
+
 Routine CountSeconds(int* count) {
   for (;;) {
     ++*count;
@@ -166,6 +171,34 @@ TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsTheWorldPose) {
   EXPECT_LT(Distance(child.Forward(), kRight), 1e-5);
   EXPECT_THROW(child.Parent()->SetParent(&child), SceneError);
   EXPECT_THROW(child.SetPosition(Vec3(kInfinity)), SceneError);
+}
+
+// Moves stop short of a stale branch in which nothing hears them, until something there does.
+TEST_F(SceneTest, AMoveReachesWhatHearsOfItThroughABranchThatHeardNothing) {
+  Object& root = scene.Add("Root");
+  Object& middle = root.AddChild("Middle");
+  Object& leaf = middle.AddChild("Leaf");
+  const auto moveTwice = [&](float x) {
+    EXPECT_EQ(leaf.Position(), root.Position());  // all fresh, so that the second finds it stale
+    root.SetPosition({x, 0, 0});
+    root.SetPosition({x + 1, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(x + 1, 0, 0));
+  };
+  moveTwice(1);
+
+  Object& joined = scene.Add("Joined");
+  const MoveCounter& joinedHears = joined.Add<MoveCounter>();
+  joined.SetParent(&middle, Object::Keep::Local);
+  Frame();  // admits it
+  const int before = joinedHears.moves;
+  moveTwice(3);
+  EXPECT_EQ(joinedHears.moves, before + 2);
+
+  const MoveCounter& leafHears = leaf.Add<MoveCounter>();
+  Frame();
+  moveTwice(5);
+  EXPECT_EQ(leafHears.moves, 2);
+  EXPECT_EQ(joined.Position(), Vec3(6, 0, 0));
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ void Object::SetParent(Object* parent, Keep keep) {
   const Placement before = World();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->ForgetMovesHeard();
+  }
   if (keep == Keep::World) {
     localScale_ = parent_ ? Divided(before.scale, parent_->Scale()) : before.scale;
     SetPose(before.pose);
@@ -120,10 +123,28 @@ void Object::Recompute() const {
 }
 
 void Object::Moved() {
-  // All that is below a stale object is stale too, and a hidden branch has nothing in the world.
-  if (std::exchange(stale_, true) && !active_) return;
+  // All that is below a stale object is stale too, so only those that hear of moves need more. A
+  // hidden branch has nothing in the world.
+  if (std::exchange(stale_, true) && (!active_ || !HearsMovesBelow())) return;
   for (Object* child : children_) child->Moved();
   Notify(Callback::Moved, [](Component& component) { component.OnMoved(); });
+}
+
+bool Object::HearsMovesBelow() {
+  if (movesHeard_ == Heard::Unknown) {
+    const bool heard =
+        Listens(Callback::Moved) || std::ranges::any_of(children_, &Object::HearsMovesBelow);
+    movesHeard_ = heard ? Heard::Yes : Heard::No;
+  }
+  return movesHeard_ == Heard::Yes;
+}
+
+// Above a branch that hears nothing, nothing is known to hear.
+void Object::ForgetMovesHeard() {
+  for (Object* object = this; object && object->movesHeard_ == Heard::No;
+       object = object->parent_) {
+    object->movesHeard_ = Heard::Unknown;
+  }
 }
 
 Component& Object::Adopt(std::unique_ptr<Component> component, uint32_t callbacks) {
@@ -131,6 +152,7 @@ Component& Object::Adopt(std::unique_ptr<Component> component, uint32_t callback
   adopted.object_ = this;
   adopted.callbacks_ = callbacks;
   callbacks_ |= callbacks;
+  if (callbacks & Bit(Callback::Moved)) ForgetMovesHeard();
   scene_.Announce(adopted);
   return adopted;
 }

@@ -175,6 +175,9 @@ class Object final : public Referable {
   }
   void Recompute() const;
   void Moved();
+  // Whether a component here or below hears of moves; kept until something joins the branch.
+  bool HearsMovesBelow();
+  void ForgetMovesHeard();
   void RefreshActive();
   Component& Adopt(std::unique_ptr<Component> component, uint32_t callbacks);
   bool SeenFromParent(Search search) const { return activeSelf_ || search != Search::Active; }
@@ -197,6 +200,7 @@ class Object final : public Referable {
   mutable Placement world_;
   mutable bool stale_ = true;
   uint32_t callbacks_ = 0;
+  enum class Heard : uint8_t { Unknown, No, Yes } movesHeard_ = Heard::Unknown;
   bool activeSelf_ = true;
   bool active_ = true;
   bool kept_ = false;
