@@ -42,7 +42,7 @@ void Pool::OnPhysicsStep() {
 
   flow_.Step(Clock::kStep);
   for (size_t i = 0; i < cars_.size(); ++i) {
-    if (flow_.drivers[i].Live()) cars_[i]->Follow(flow_.drivers[i]);
+    if (flow_.drivers[i].Live()) cars_[i]->Follow(flow_.drivers[i], surroundings_.Eye());
   }
 }
 

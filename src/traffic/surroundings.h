@@ -27,6 +27,7 @@ class Surroundings {
   bool PlayerJumped() const { return jumped_; }
   // Of the bodies that were put down or switched on since the update before.
   const std::vector<Footprint>& Arrivals() const { return arrivals_; }
+  const Pose& Eye() const { return eye_; }
   // Whether the point is before the camera, or nearly.
   bool Faces(Vec3 point) const;
   // Whether it faces a vehicle there, with no hill or house between.

@@ -25,14 +25,17 @@ void TrafficCar::Appear(const Driver& driver) {
   object().SetActive(true);
   object().Require<RigidBody>().isKinematic = true;
   askewShare_ = 0;
+  wheels.Forget();
   ShowLamps(driver);
 }
 
-void TrafficCar::Follow(Driver& driver) {
+void TrafficCar::Follow(Driver& driver, const Pose& eye) {
   if (body_->isKinematic) {
     askewShare_ = MoveTowards(askewShare_, 0, driver.speed * Clock::kStep / kStraightensIn);
     object().SetPose(driver.pose * Pose{askew_.position * askewShare_,
                                         Lerp(Quat(1, 0, 0, 0), askew_.rotation, askewShare_)});
+    const float travelled = driver.speed * Clock::kStep * (driver.reversing ? -1 : 1);
+    wheels.Turn(object().WorldPose(), travelled, eye);
   } else {
     Tumble(driver);
   }
@@ -57,6 +60,7 @@ void TrafficCar::Resume(const Driver& driver) {
   body_->isKinematic = true;
   askew_ = driver.pose.Inverted() * object().WorldPose();
   askewShare_ = 1;
+  wheels.Forget();
 }
 
 void TrafficCar::OnCollisionEnter(const Collision& collision) {

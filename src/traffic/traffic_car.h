@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "traffic/driver.h"
+#include "traffic/rolling_wheels.h"
 
 namespace boleia {
 
@@ -14,10 +15,11 @@ class TrafficCar final : public Component {
  public:
   traffic::Build build;
   Ref<Object> shadow, brakeLamps, nightLamps, leftBlinker, rightBlinker;
+  RollingWheels wheels;
 
   void Appear(const traffic::Driver& driver);
-  // Once a step. A wreck tells its driver where it is instead.
-  void Follow(traffic::Driver& driver);
+  // Once a step, seen from `eye`. A wreck tells its driver where it is instead.
+  void Follow(traffic::Driver& driver, const Pose& eye);
   // Upright and still for long enough to think of driving on.
   bool Settled(const traffic::Driver& driver) const;
   void Resume(const traffic::Driver& driver);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "play/autopilot.h"
 #include "traffic/traffic_stop.h"
 #include "traffic/watch.h"
@@ -174,6 +175,47 @@ TEST_F(Traffic, BacksAwayFromATruckThatFacesIt) {
   player.Wait(4);
   EXPECT_TRUE(car->Driving());
   EXPECT_LT(From(stood, *car).z, -3);
+}
+
+// Of a wheel in its car: degrees rolled forwards about the axle, and steered to the right.
+Vec2 WheelTurn(const RollingWheels::Wheel& wheel) {
+  const Quat turn = wheel.object->LocalRotation();
+  const Vec3 top = turn * kUp, ahead = turn * kForward;
+  return {Degrees(std::atan2(top.z, top.y)), YawOf(ahead)};
+}
+
+TEST_F(Traffic, RollsItsWheelsNearTheEyeAndSteersThemThroughTurns) {
+  ParkBesideJunction({1045, -470});
+  const Vec3 eye = player.engine.graphics.MainCamera()->object().Position();
+  const Driver* car = AwaitCar([&](const Driver& driver) {
+    const traffic::Way& way = driver.WayAt(0);
+    return driver.speed > 2 && !driver.reversing && way.InJunction() &&
+           way.lane->turn != Turn::Straight && driver.along > 4 &&
+           Distance(driver.pose.position, eye) < 30;
+  });
+  ASSERT_TRUE(car);
+  const RollingWheels& wheels = CarOf(*car).wheels;
+  ASSERT_TRUE(wheels.group->Active());
+  EXPECT_NE(wheels.body->mesh(), wheels.whole);
+  const RollingWheels::Wheel &front = wheels.wheels.front(), &back = wheels.wheels.back();
+  ASSERT_TRUE(front.steered && !back.steered);
+  const float right = car->WayAt(0).lane->turn == Turn::Right ? 1 : -1;
+  EXPECT_GT(WheelTurn(front).y * right, 5);
+  EXPECT_EQ(WheelTurn(back).y, 0);
+
+  const Vec3 from = car->pose.position;
+  const float rolled = WheelTurn(back).x;
+  player.Frame();
+  const float expected = Degrees(Distance(car->pose.position, from) / wheels.radius);
+  ASSERT_GT(expected, 10);
+  EXPECT_NEAR(std::remainder(WheelTurn(back).x - rolled, 360.0f), expected, expected * 0.1f);
+
+  const Driver* far = FindCar([&](const Driver& driver) {
+    return driver.Driving() && Distance(driver.pose.position, eye) > 60;
+  });
+  ASSERT_TRUE(far);
+  EXPECT_FALSE(CarOf(*far).wheels.group->ActiveSelf());
+  EXPECT_EQ(CarOf(*far).wheels.body->mesh(), CarOf(*far).wheels.whole);
 }
 
 TEST_F(Traffic, SharesTheRoadWithTheAutopilotThroughTownAndOverTheHighway) {

@@ -11,6 +11,8 @@ namespace boleia {
 namespace {
 
 constexpr float kLayer = 0.012f;  // between prints: enough to keep them apart at a distance
+// The body darkens towards its foot, from this share of its colour at this height.
+constexpr float kFootShade = 0.7f, kFootFrom = 0.1f, kFootRise = 0.5f;  // m above the sill
 constexpr Color kGlazing = Color::Hex(0x2B3F4E), kDarkHeadLamp = Color::Hex(0xA9B8C2);
 
 class TrafficBuilder {
@@ -26,7 +28,9 @@ class TrafficBuilder {
       AddLoad();
     else
       AddFeatures(Projection::Back, cab_.tail);
-    model_.body = m_.DarkenBelow(0.1f, cab_.sill + 0.5f, 0.7f).Take();
+    model_.shell = m_.DarkenBelow(kFootFrom, cab_.sill + kFootRise, kFootShade).Take();
+    model_.body = model_.shell;
+    model_.body.Append(still_);
     model_.bounds = model_.body.ComputeBounds();
     model_.shadow = ContactShadow(model_.bounds);
     return std::move(model_);
@@ -74,23 +78,51 @@ class TrafficBuilder {
       Stamp(Projection::Back, RearWindowShape(cab_), kGlazing);
   }
 
-  // They stand just proud of the flanks, over a painted arch.
+  // They stand just proud of the flanks, over a painted arch. Each is also kept apart, centred on
+  // its hub, for a car near enough to be seen rolling.
   void AddWheels() {
-    constexpr int kSides = 10;
     const float r = design_.wheel.radius,
                 face = cab_.Half() + (cab_.bonnet.width > 0 ? 0.09f : 0.03f);
-    for (float z : design_.axles) {
+    // Evenly, as the body's foot is at the hub's height: a shade that turned with it would show.
+    const float shade = Lerp(kFootShade, 1, InverseLerp(kFootFrom, cab_.sill + kFootRise, r));
+    for (int axle = 0; axle < std::ssize(design_.axles); ++axle) {
+      const float z = design_.axles[axle];
       Stamp(Projection::Sides, ArchShape(z, r * 0.97f, 0, false), palette::kUnderside);
       const float width = design_.wheel.width * (design_.Heavy() && z < 0 ? 2 : 1);
-      const Outline tyre = Ellipse({z, r}, Vec2(r), kSides);
-      m_.Mirrored([&] {
-        m_.Paint(palette::kRubber)
-            .Loft({AtX(tyre, face - width), AtX(tyre, face)}, MeshBuilder::Ends::Open);
-        m_.Polygon(AtX(tyre, face), kRight);
-        m_.Paint(palette::kAluminium)
-            .Polygon(AtX(Ellipse({z, r}, Vec2(r * 0.58f), 8), face + kLayer), kRight);
-      });
+      const MeshData wheel = Wheel(width, shade);
+      const Vec3 hub{face, r, z}, mirror{-1, 1, 1};
+      still_.Append(wheel, Pose{hub}.Matrix());
+      still_.Append(wheel, Pose{hub * mirror}.Matrix(mirror));
+      if (axle < design_.steered) {
+        model_.wheels.push_back({wheel, hub, true});
+        MeshData left;
+        left.Append(wheel, Pose{}.Matrix(mirror));
+        model_.wheels.push_back({std::move(left), hub * mirror, true});
+      } else {
+        TrafficWheel pair{.hub = {0, r, z}};
+        pair.mesh.Append(wheel, Pose{kRight * face}.Matrix());
+        pair.mesh.Append(wheel, Pose{-kRight * face}.Matrix(mirror));
+        model_.wheels.push_back(std::move(pair));
+      }
     }
+  }
+
+  // The right one, turning about x through the middle of its outer face.
+  MeshData Wheel(float width, float shade) const {
+    constexpr int kSides = 10, kSlots = 4;
+    const float r = design_.wheel.radius;
+    const Outline tyre = Ellipse({}, Vec2(r), kSides);
+    MeshBuilder m;
+    m.Paint(palette::kRubber).Loft({AtX(tyre, -width), AtX(tyre, 0)}, MeshBuilder::Ends::Open);
+    m.Polygon(AtX(tyre, 0), kRight);
+    m.Paint(palette::kAluminium).Polygon(AtX(Ellipse({}, Vec2(r * 0.58f), 8), kLayer / 2), kRight);
+    // Without them a turning disc looks like a still one.
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const auto turned = m.At({}, {360.0f * slot / kSlots, 0, 0});
+      m.Paint(palette::kUnderside)
+          .Polygon(AtX(Rectangle({-r * 0.07f, r * 0.22f}, {r * 0.07f, r * 0.46f}), kLayer), kRight);
+    }
+    return m.Shade([&](const Vertex&) { return shade; }).Take();
   }
 
   void AddLamp(Lamp lamp, MeshData lens) {
@@ -181,6 +213,7 @@ class TrafficBuilder {
   Color paint_;
   MeshBuilder m_;
   MeshData skin_;
+  MeshData still_;  // the wheels in their places
   TrafficModel model_;
 };
 

@@ -1,5 +1,5 @@
 // A design made cheaply, for traffic and parked vehicles: a few hundred triangles in one mesh, with
-// opaque windows and wheels that do not turn. Its space is that of a VehicleModel.
+// opaque windows. Its space is that of a VehicleModel.
 //
 //   BuildTrafficModel(LoadVehicleDesign(engine, "hatchback"), paint)
 //
@@ -12,8 +12,17 @@
 
 namespace boleia {
 
+// One steered wheel, or the pair on an axle that is not steered.
+struct TrafficWheel {
+  MeshData mesh;  // centred on the hub, turning about x
+  Vec3 hub;
+  bool steered = false;
+};
+
 struct TrafficModel {
-  MeshData body;  // with its lamps dark
+  MeshData body;                     // with its lamps dark and its wheels standing still
+  MeshData shell;                    // the same without the wheels
+  std::vector<TrafficWheel> wheels;  // from the front
   // By Lamp: bright lenses that lie just over the body's, to be drawn unlit while they are on.
   std::array<LampGroup, kLampCount> lamps;
   MeshData shadow;

@@ -86,9 +86,35 @@ TrafficCar& TrafficCarMaker::Make(Object& object, const VehicleDesign& design, C
 
   Object& model = object.AddChild("Model", -kForward * meshes.bounds.Centre().z);
   AddLamps(car, model, meshes);
-  AddMesh(model, "Body", std::move(meshes.body), paint_, drawDistance_);
+  AddWheels(car.wheels, model, meshes);
   car.shadow = AddMesh(model, "Shadow", std::move(meshes.shadow), shadow_, kShadowRange);
   return car;
+}
+
+// Drawn as a part of the body until the car comes near.
+void TrafficCarMaker::AddWheels(RollingWheels& wheels, Object& model, TrafficModel& meshes) const {
+  Object& body = AddMesh(model, "Body", std::move(meshes.body), paint_, drawDistance_);
+  wheels.body = body.Require<MeshRenderer>();
+  wheels.whole = wheels.body->mesh();
+  wheels.bare = MakeMesh(std::move(meshes.shell));
+  wheels.group = model.AddChild("Wheels");
+  wheels.group->SetActive(false);
+  // A bicycle's: from the front wheels to the middle of the others.
+  float front = -kInfinity, back = 0;
+  int fixed = 0;
+  for (TrafficWheel& wheel : meshes.wheels) {
+    Object& hub = AddMesh(*wheels.group, "Wheel", std::move(wheel.mesh), paint_, drawDistance_);
+    hub.SetLocalPosition(wheel.hub);
+    wheels.wheels.push_back({hub, wheel.steered});
+    wheels.radius = wheel.hub.y;
+    if (wheel.steered) {
+      front = std::max(front, wheel.hub.z);
+    } else {
+      back += wheel.hub.z;
+      ++fixed;
+    }
+  }
+  if (fixed > 0 && front > back / fixed) wheels.wheelbase = front - back / fixed;
 }
 
 void TrafficCarMaker::AddLamps(TrafficCar& car, Object& model, const TrafficModel& meshes) const {

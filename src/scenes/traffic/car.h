@@ -7,6 +7,7 @@
 namespace boleia {
 
 class Object;
+class RollingWheels;
 class TrafficCar;
 
 class TrafficCarMaker {
@@ -18,6 +19,7 @@ class TrafficCarMaker {
 
  private:
   void AddLamps(TrafficCar& car, Object& model, const TrafficModel& meshes) const;
+  void AddWheels(RollingWheels& wheels, Object& model, TrafficModel& meshes) const;
 
   float drawDistance_;
   std::shared_ptr<Material> paint_, shadow_, lens_, beam_;
