@@ -143,8 +143,11 @@ void Awning(Draft& d, float width, float height, Color stripe) {
 }
 
 void Signboard(Draft& d, Lettering& lettering, const Legend& legend, Vec3 centre, Vec2 size) {
-  constexpr float kThick = 0.12f;
-  d.trim.Paint(legend.board).Box(centre + kForward * (kThick / 2), {size, kThick});
+  constexpr float kThick = 0.12f, kFace = 0.03f;
+  // Bare metal behind, or its back would read as a board that has lost its letters.
+  d.trim.Paint(palette::kSteel)
+      .Box(centre + kForward * ((kThick - kFace) / 2), {size, kThick - kFace});
+  d.trim.Paint(legend.board).Box(centre + kForward * (kThick - kFace / 2), {size, kFace});
   const Vec3 face = centre + kForward * (kThick + kSkin);
   const float icon = legend.icon.empty() ? 0 : std::min(size.y * 0.85f, size.x * 0.27f);
   const float margin = std::min(size.x, size.y) * 0.12f;
