@@ -18,8 +18,12 @@ void ExemploGPS::LoadGPS() { gps->LigarGPS(*origem, *destino); }
 
 void AtivarGPS::LigarGPS(Ref<Object> destino) { gps->LigarGPS(*player, *destino); }
 
+// Hidden icons are left as they are until they show again.
 void BillBoardIcones::GirarIcones() {
-  for (const Ref<Object>& icon : icones) icon->LookAt(cameraMinimapa->Position());
+  const Vec3 eye = cameraMinimapa->Position();
+  for (const Ref<Object>& icon : icones) {
+    if (icon->Active()) icon->LookAt(eye);
+  }
 }
 
 }  // namespace boleia
