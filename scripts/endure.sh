@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The long checks of docs/testing.md. Name some to run only those: scripts/endure.sh kills window
+# JOBS (by default one for each core it may use, up to 8, each a GiB or so under the sanitisers) is
+# how many tries of a check run side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 checks=("$@")
 [ $# -gt 0 ] || checks=(random saves pictures data memory kills window)
+jobs=${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
 failed=()
 for check in "${checks[@]}"; do
@@ -14,7 +17,7 @@ for check in "${checks[@]}"; do
   cmake --build --preset $preset --target boleia-endure
   display=()
   [ "$check" != window ] || display=(env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 1280x720x24')
-  (cd build/$preset && "${display[@]}" ./boleia-endure "$check") || failed+=("$check")
+  (cd build/$preset && "${display[@]}" ./boleia-endure --jobs "$jobs" "$check") || failed+=("$check")
 done
 [ ${#failed[@]} = 0 ] || { echo "Failed: ${failed[*]}"; exit 1; }
 echo "All is well."

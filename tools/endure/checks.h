@@ -8,6 +8,7 @@ namespace boleia::endure {
 struct Run {
   int count = 0;      // of minutes, loads, kills or mutants
   uint64_t seed = 1;  // of the first; a failure names its own, to be run again with a count of 1
+  int jobs = 1;       // trials side by side, where the check has trials of its own
   bool verbose = false;
 };
 

@@ -107,10 +107,12 @@ class Stamper : public Component {
 
 bool PlayAtRandom(const Run& run) {
   Tally tally;
+  Pool pool(run, tally);
   for (int sitting = 0; sitting * kMinutesPerSitting < run.count; ++sitting) {
     const uint64_t seed = run.seed + sitting;
-    tally.Add(seed, "random play", Trial(run, 1800, [&] { return Sit(run, seed); }).Wait());
+    pool.Start(seed, "random play", 1800, [&] { return Sit(run, seed); });
   }
+  pool.Finish();
   return tally.Report(fmt::format("sittings of {} minutes", kMinutesPerSitting));
 }
 

@@ -34,6 +34,8 @@ int main(int argc, char** argv) try {
   Run run;
   bool passed = true;
   app.add_option("--seed", run.seed, "Of the first try");
+  app.add_option("--jobs", run.jobs, "Trials side by side, for random, data and saves")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--verbose", run.verbose, "Show every move and the game's log");
   app.require_subcommand(1)->fallthrough();
   for (const Check& check : kChecks) {

@@ -1,5 +1,6 @@
 // The checks that spoil what the game reads: its data, its save and the player's pictures.
 #include <fmt/format.h>
+#include <stb_image_write.h>
 
 #include <climits>
 #include <regex>
@@ -18,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSecondsAllowed = 60;
+// Under the sanitisers, with a try for each core, a tour takes a minute or so.
+constexpr int kSecondsAllowed = 180;
 
 // In a fixed order. A larger file is there more often.
 std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view extension = {}) {
@@ -111,21 +113,49 @@ void SpoilValues(const fs::path& folder, Random& random) {
   }
 }
 
+// Odd values mostly, and otherwise damaged bytes.
+void Spoil(const fs::path& save, uint64_t seed) {
+  Random random(seed);
+  const bool values = random.Chance(0.6f);
+  if (values) SpoilValues(save, random);
+  for (const auto& entry : fs::directory_iterator(save)) {
+    const bool spoil = !values && (entry.path().extension() == ".db" || random.Chance(0.3f));
+    if (spoil && entry.is_regular_file()) WriteFile(entry, SpoilBytes(ReadFile(entry), random));
+  }
+}
+
+// Larger than the samples, so that damage lands deep inside a picture that is then shrunk.
+std::vector<std::pair<std::string, std::string>> LargePictures() {
+  constexpr int kWidth = 640, kHeight = 400;
+  std::vector<uint8_t> pixels(kWidth * kHeight * 3);
+  Random random(1);
+  for (size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = (at / 7 % 256 + random.Int(0, 40)) & 0xff;
+  const auto append = [](void* to, void* bytes, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), size);
+  };
+  std::string png, jpeg;
+  stbi_write_png_to_func(append, &png, kWidth, kHeight, 3, pixels.data(), kWidth * 3);
+  stbi_write_jpg_to_func(append, &jpeg, kWidth, kHeight, 3, pixels.data(), 90);
+  return {{"large.png", png}, {"large.jpg", jpeg}};
+}
+
 }  // namespace
 
 bool MutateData(const Run& run) {
-  const TempDir data;
-  fs::copy(EngineOptions().dataDir / "", data.path, fs::copy_options::recursive);
-  const std::vector<fs::path> files = FilesIn(data.path, ".toml");
+  const fs::path dataDir = EngineOptions().dataDir;
+  const std::vector<fs::path> files = FilesIn(dataDir, ".toml");
   Tally tally;
+  Pool pool(run, tally);
   for (uint64_t seed = run.seed; seed < run.seed + run.count; ++seed) {
     Random random(seed);
-    const fs::path& file = random.Pick(files);
-    const std::string original = ReadFile(file);
-    std::string spoilt = original;
+    const fs::path file = fs::relative(random.Pick(files), dataDir);
+    std::string spoilt = ReadFile(dataDir / file);
     const std::string change = SpoilText(spoilt, random);
-    WriteFile(file, spoilt);
-    Trial trial(run, kSecondsAllowed, [&] {
+    pool.Start(seed, fmt::format("{}: {}", file.string(), change), kSecondsAllowed, [&] {
+      const TempDir data;
+      fs::copy(dataDir / "", data.path, fs::copy_options::recursive);
+      WriteFile(data.path / file, spoilt);
       try {
         Tour({.dataDir = data.path, .screen = {640, 360}, .seed = seed}, file.stem(), 0);
         return "played";
@@ -133,10 +163,8 @@ bool MutateData(const Run& run) {
         return "refused by file and line";
       }
     });
-    tally.Add(seed, fmt::format("{}: {}", fs::relative(file, data.path).string(), change),
-              trial.Wait());
-    WriteFile(file, original);
   }
+  pool.Finish();
   return tally.Report("spoilt data files");
 }
 
@@ -144,35 +172,34 @@ bool MutateSaves(const Run& run) {
   const TempDir original;
   MakeSave(run, original.path);
   Tally tally;
+  Pool pool(run, tally);
   for (uint64_t seed = run.seed; seed < run.seed + run.count; ++seed) {
-    const TempDir save;
-    fs::copy(original.path, save.path, fs::copy_options::recursive);
-    Random random(seed);
-    const bool values = random.Chance(0.6f);
-    if (values) SpoilValues(save.path, random);
-    for (const auto& entry : fs::directory_iterator(save.path)) {
-      const bool spoil = !values && (entry.path().extension() == ".db" || random.Chance(0.3f));
-      if (spoil && entry.is_regular_file()) WriteFile(entry, SpoilBytes(ReadFile(entry), random));
-    }
-    Trial trial(run, kSecondsAllowed, [&] {
+    const bool values = Random(seed).Chance(0.6f);
+    pool.Start(seed, values ? "odd values" : "damaged bytes", kSecondsAllowed, [&] {
+      const TempDir save;
+      fs::copy(original.path, save.path, fs::copy_options::recursive);
+      Spoil(save.path, seed);
       Tour({.saveDir = save.path, .screen = {640, 360}, .seed = seed}, "", 5);
       return fs::exists(save.path / "save.db.damaged-1") ? "set aside" : "played";
     });
-    tally.Add(seed, values ? "odd values" : "damaged bytes", trial.Wait());
   }
+  pool.Finish();
   return tally.Report("spoilt saves");
 }
 
 bool MutatePictures(const Run& run) {
-  const std::vector<fs::path> files = FilesIn(SAMPLE_PICTURES);
+  std::vector<std::pair<std::string, std::string>> pictures;
+  for (const fs::path& file : FilesIn(SAMPLE_PICTURES))
+    pictures.emplace_back(file.filename(), ReadFile(file));
+  std::ranges::copy(LargePictures(), std::back_inserter(pictures));
   Tally tally;
   for (uint64_t seed = run.seed; seed < run.seed + run.count; ++seed) {
     Random random(seed);
-    const fs::path& file = random.Pick(files);
-    const DecodedPicture decoded = DecodePicture(SpoilBytes(ReadFile(file), random), 256);
+    const auto& [name, bytes] = random.Pick(pictures);
+    const DecodedPicture decoded = DecodePicture(SpoilBytes(bytes, random), 256);
     const bool refused = !decoded.problem.empty();
     tally.Add(
-        seed, file.filename(),
+        seed, name,
         {refused == decoded.picture.pixels.empty(), refused ? "refused with a reason" : "opened"});
   }
   return tally.Report("spoilt pictures");

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -62,6 +63,10 @@ void Trial::Kill() { kill(child_, SIGKILL); }
 Outcome Trial::Wait() {
   int status = 0;
   waitpid(child_, &status, 0);
+  return Ended(status);
+}
+
+Outcome Trial::Ended(int status) {
   std::string text = ReadFile(folder_.path / "outcome");
   if (WIFSIGNALED(status))
     text = WTERMSIG(status) == SIGALRM ? "hung" : strsignal(WTERMSIG(status));
@@ -75,6 +80,33 @@ void Tally::Add(uint64_t seed, const std::string& subject, const Outcome& outcom
   }
   ++failures_;
   fmt::print("FAILED --seed {}: {}: {}\n", seed, subject, outcome.text);
+}
+
+Pool::~Pool() {
+  for (Running& running : running_) {
+    running.trial->Kill();
+    running.trial->Wait();
+  }
+}
+
+void Pool::Start(uint64_t seed, const std::string& subject, int secondsAllowed,
+                 const Trial::Body& body) {
+  while (std::ssize(running_) >= std::max(run_.jobs, 1)) FinishOne();
+  running_.push_back({seed, subject, std::make_unique<Trial>(run_, secondsAllowed, body)});
+}
+
+void Pool::Finish() {
+  while (!running_.empty()) FinishOne();
+}
+
+void Pool::FinishOne() {
+  int status = 0;
+  const pid_t ended = waitpid(-1, &status, 0);
+  const auto found =
+      std::ranges::find(running_, ended, [](const Running& r) { return r.trial->child_; });
+  if (found == running_.end()) throw std::runtime_error("a process that no trial started ended");
+  tally_.Add(found->seed, found->subject, found->trial->Ended(status));
+  running_.erase(found);
 }
 
 bool Tally::Report(const std::string& title) const {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "endure/checks.h"
 #include "play/temp_dir.h"
@@ -33,6 +35,10 @@ class Trial {
   Outcome Wait();
 
  private:
+  friend class Pool;
+
+  Outcome Ended(int status);
+
   TempDir folder_;
   pid_t child_ = 0;
 };
@@ -47,6 +53,31 @@ class Tally {
  private:
   std::map<std::string, int> passes_;
   int failures_ = 0;
+};
+
+// Runs trials side by side, at most run.jobs at once, and tallies each as it ends.
+class Pool {
+ public:
+  Pool(const Run& run, Tally& tally) : run_(run), tally_(tally) {}
+  // Stops those still running, as when a check gives up half way.
+  ~Pool();
+
+  void Start(uint64_t seed, const std::string& subject, int secondsAllowed,
+             const Trial::Body& body);
+  void Finish();
+
+ private:
+  struct Running {
+    uint64_t seed;
+    std::string subject;
+    std::unique_ptr<Trial> trial;
+  };
+
+  void FinishOne();
+
+  const Run& run_;
+  Tally& tally_;
+  std::vector<Running> running_;
 };
 
 }  // namespace boleia::endure
