@@ -109,7 +109,7 @@ void Graphics::DrawView() {
     camera->target ? DrawCamera(*camera) : back.painter.Draw(*camera, view);
   }
   drawing_ = false;
-  glFlush();
+  back.device.Flush();
 }
 
 void Graphics::Present() { backend().screen.EndView(engine_.screen, quality.smoothEdges); }

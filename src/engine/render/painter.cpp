@@ -85,6 +85,7 @@ void Painter::Draw(Camera& camera, Surface surface) {
   BeginViewport(camera, surface);
   SendUniforms(lighting.uniforms);
   surfaces_.Draw(queue.Opaque(), conditions);
+  device_.Flush();  // the bulk of the pixels, begun while the sky and the glass are sent
   if (camera.clear == Camera::Clear::Sky) {
     sky_.Draw(camera.sky.value_or(graphics_.environment.sky), view, conditions.seconds);
   }

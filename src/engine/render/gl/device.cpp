@@ -212,10 +212,13 @@ void GlDevice::Submit(const Mesh& mesh, int triangles) {
   glDrawRangeElements(GL_TRIANGLES, 0, mesh.gl_->vertexCount - 1, triangles * 3, GL_UNSIGNED_INT,
                       nullptr);
   unflushed_ += triangles;
-  if (context.software && unflushed_ >= kFlushEvery) {
-    glFlush();
-    unflushed_ = 0;
-  }
+  if (unflushed_ >= kFlushEvery) Flush();
+}
+
+void GlDevice::Flush() {
+  if (!context.software) return;
+  glFlush();
+  unflushed_ = 0;
 }
 
 }  // namespace boleia

@@ -38,6 +38,8 @@ class GlDevice {
   void DrawCover();
   // A triangle of no size, which makes the driver compile for the present state.
   void DrawNothing() { Draw(nothing_); }
+  // Sets a software rasteriser on what was drawn so far, so that it works while more is sent.
+  void Flush();
   void Upload(Mesh& mesh);
   GlTarget& TargetOf(const RenderTexture& texture);
 
