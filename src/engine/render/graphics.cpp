@@ -112,7 +112,11 @@ void Graphics::DrawView() {
   back.device.Flush();
 }
 
-void Graphics::Present() { backend().screen.EndView(engine_.screen, quality.smoothEdges); }
+void Graphics::Present() {
+  Backend& back = backend();
+  back.screen.EndView(engine_.screen, quality.smoothEdges);
+  back.device.Flush();  // the stretch is done while the interface is sent
+}
 
 void Graphics::DrawCamera(Camera& camera) {
   if (!camera.target) throw SceneError("'" + camera.object().Path() + "' has no target");
