@@ -153,6 +153,19 @@ TEST_F(Surfaces, AnisotropyKeepsStripesApartAtAGrazingAngle) {
   EXPECT_GT(contrast(Anisotropy::Forced), contrast(Anisotropy::Off) + 0.3f);
 }
 
+// Also with sides that halve to odd numbers.
+TEST_F(Surfaces, FineDetailFadesToItsMeanWhenSmall) {
+  MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.tiling = Vec2(16)});
+  for (const Size size : {Size(64, 64), Size(48, 20)}) {
+    Picture checks(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) checks.At(x, y) = (x + y) % 2 ? kRed : kGreen;
+    }
+    square.material->texture = MakeTexture(std::move(checks));
+    EXPECT_THAT(ShootCentre(), Is(Color{0.5f, 0.5f, 0})) << size.x;
+  }
+}
+
 TEST_F(Surfaces, MetalAndWetAsphaltReflectTheProbe) {
   engine.scene.Add("Probe").Add<ReflectionProbe>().horizon = kGreen;
   MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.shader = Shader::Standard, .metallic = 1});

@@ -60,6 +60,30 @@ void SendPart(GLenum buffer, const std::vector<T>& items, size_t begin, size_t e
   glBufferSubData(buffer, begin * sizeof(T), (end - begin) * sizeof(T), &items[begin]);
 }
 
+// Each pixel the mean of the two by two that it covers; an odd last row or column is left out.
+Picture Halved(const Picture& picture) {
+  Picture half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    const int top = std::min(2 * y, picture.height - 1),
+              bottom = std::min(top + 1, picture.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, picture.width - 1),
+                right = std::min(left + 1, picture.width - 1);
+      const Rgba corners[]{picture.At(left, top), picture.At(right, top), picture.At(left, bottom),
+                           picture.At(right, bottom)};
+      const auto mean = [&](uint8_t Rgba::*channel) {
+        int sum = 2;
+        for (const Rgba& corner : corners) sum += corner.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      for (uint8_t Rgba::*channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a}) {
+        half.At(x, y).*channel = mean(channel);
+      }
+    }
+  }
+  return half;
+}
+
 template <class T>
 class Mapped : public std::span<const T> {
  public:
@@ -110,11 +134,15 @@ void GlDevice::Bind(const Texture& texture, int unit) {
   SetFilter(texture);
 }
 
+// Halving here spares the software rasteriser compiling a shader for it, which takes longer.
 void GlDevice::Upload(const Texture& texture) {
-  const Picture picture = std::exchange(texture.picture_, {});
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, picture.pixels.data());
-  if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  Picture picture = std::exchange(texture.picture_, {});
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (!texture.options.mipmaps || picture.pixels.size() == 1) break;
+    picture = Halved(picture);
+  }
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
