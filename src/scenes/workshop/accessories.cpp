@@ -57,19 +57,19 @@ void AddRows(const Fitting& f, Object& rows) {
   auto& saver = f.oficina.object().Add<SaveObjs>();
   saver.idUnica = f.kind + "Acessorio";
   for (int i = 0; i < Oficina::kAccessories; ++i) {
-    const AccessoryRow& spec = kRows[i];
-    Object& model = f.truck.body.root->AddChild(spec.object);
+    const AccessoryRow& accessory = kRows[i];
+    Object& model = f.truck.body.root->AddChild(accessory.object);
     model.SetActive(false);
     saver.objs.push_back(model);
-    Object& row = AddRow(rows, spec.row, Tall(Theme::kTouch));
-    AddIcon(row, "Icon", spec.icon, Wide(30), Theme::kMuted);
-    AddLabel(row, "Caption", spec.caption);
+    Object& row = AddRow(rows, accessory.row, Tall(Theme::kTouch));
+    AddIcon(row, "Icon", accessory.icon, Wide(30), Theme::kMuted);
+    AddLabel(row, "Caption", accessory.caption);
     Button& remove =
-        AddButton(row, spec.remove, "Instalado", Wide(160), ButtonStyle::Secondary, "check");
+        AddButton(row, accessory.remove, "Instalado", Wide(160), ButtonStyle::Secondary, "check");
     remove.object().Require<Image>().color = Theme::kChosen;
     remove.object().SetActive(false);
     f.oficina.accessories[i] = {
-        model, AddButton(row, spec.fit, "Instalar", Wide(160), ButtonStyle::Secondary, "plus"),
+        model, AddButton(row, accessory.fit, "Instalar", Wide(160), ButtonStyle::Secondary, "plus"),
         remove};
   }
   Checklist& checklist = rows.Add<Checklist>();
