@@ -54,8 +54,7 @@ void Cottage(Draft& d, Paintwork paint, Random& random) {
   GardenWall(d, paint);
   const Vec3 size(random.Range(7.6f, 8.8f), 3.1f, 8);
   const auto house = SetBack(d, size, 3.4f);
-  Walls(d, size, paint.wall);
-  Band(d, size, -0.5f, 0.7f, paint.wall * 0.72f);
+  StripedWalls(d, size, paint.wall, {{.high = 0.7f, .color = paint.wall * 0.72f}});
   GroundFloor(d, size, {1.3f, 1.15f}, paint.accent, kWhitewash, random);
   const bool hipped = random.Chance(0.5f);
   const auto gableToStreet = d.At({}, hipped ? 0 : 90);
@@ -66,8 +65,7 @@ void Cottage(Draft& d, Paintwork paint, Random& random) {
 void Colonial(Draft& d, Paintwork paint, int storeys, Random& random) {
   const Vec3 size(kLotWidth - 0.1f, storeys * kStorey + random.Range(0.6f, 1.2f), 9);
   const auto house = SetBack(d, size, 0.2f);
-  Walls(d, size, paint.wall);
-  Band(d, size, -0.5f, 0.75f, paint.accent);
+  StripedWalls(d, size, paint.wall, {{.high = 0.75f, .color = paint.accent}});
   Band(d, size, size.y - 0.45f, size.y, paint.accent);
   PitchedRoof(d, size, 2.3f, storeys > 1 ? 0.8f : 0, Tiles(random), paint.wall);
   GroundFloor(d, size, {1, 1.6f}, paint.accent * 0.7f, paint.accent, random);
@@ -88,8 +86,7 @@ void Colonial(Draft& d, Paintwork paint, int storeys, Random& random) {
 void Parapet(Draft& d, Paintwork paint, Random& random) {
   const Vec3 size(kLotWidth - 0.1f, 3.6f, 10);
   const auto house = SetBack(d, size, 0.2f);
-  Walls(d, size, paint.wall);
-  Band(d, size, -0.5f, 0.8f, paint.accent);
+  StripedWalls(d, size, paint.wall, {{.high = 0.8f, .color = paint.accent}});
   GroundFloor(d, size, {1, 1.4f}, paint.accent * 0.8f, kWhitewash, random);
   {
     const auto behind = d.At({0, 0, -0.5f}, 90);
@@ -111,8 +108,7 @@ void Parapet(Draft& d, Paintwork paint, Random& random) {
 void Brick(Draft& d, Paintwork paint, Random& random) {
   const Vec3 size(random.Range(8.5f, 10), kStorey * 2, 9);
   const auto house = SetBack(d, size, 0.6f);
-  Walls(d, size, kBrick);
-  Band(d, size, -0.5f, kStorey - 0.2f, paint.wall);
+  StripedWalls(d, size, kBrick, {{.high = kStorey - 0.2f, .color = paint.wall}});
   Band(d, size, kStorey - 0.2f, kStorey + 0.15f, kConcrete);
   FlatRoof(d, size, kConcrete);
   GroundFloor(d, size, {1.4f, 1.1f}, paint.accent, kWhitewash, random);
@@ -143,8 +139,7 @@ void Cabin(Draft& d, Paintwork paint, Random& random) {
 void Shed(Draft& d, Paintwork paint, Random& random) {
   const Vec3 size(kLotWidth - 0.4f, random.Range(4.8f, 6), 12);
   const auto house = SetBack(d, size, 0.6f);
-  Walls(d, size, paint.wall);
-  Band(d, size, -0.5f, 1.4f, paint.accent);
+  StripedWalls(d, size, paint.wall, {{.high = 1.4f, .color = paint.accent}});
   VaultedRoof(d, size, 1.9f, kZinc, paint.wall);
   EachWall(d, size, [&](int wall, float width) {
     if (wall == 0) return RollerDoor(d, 0, {5, 4}, kZinc * 0.85f);
@@ -156,10 +151,9 @@ void Flats(Draft& d, Paintwork paint, Random& random) {
   const int storeys = random.Int(4, 11);
   const Vec3 size(kLotWidth - 1, storeys * kStorey + 0.5f, 11);
   const auto house = SetBack(d, size, 1);
-  Walls(d, size, paint.wall);
+  StripedWalls(d, size, paint.wall, {{.high = 0.8f, .color = kConcrete}});
   FlatRoof(d, size, paint.accent);
   Block(d.body.Paint(paint.wall), kUp * size.y, {3.5f, 2.6f, 4});
-  Band(d, size, -0.5f, 0.8f, kConcrete);
   Band(d, size, kStorey - 0.4f, kStorey, paint.accent);
   EachWall(d, size, [&](int wall, float width) {
     if (wall == 0) Door(d, 0, {2, 2.4f}, Lit(kPane), paint.accent);
@@ -193,8 +187,7 @@ void Storeys(Draft& d, Vec3 size, int first, Color frame, Random& random) {
 void Farmhouse(Draft& d, Vec3 size, Paintwork paint) {
   constexpr float kVeranda = 2.6f;
   Random random;
-  Walls(d, size, paint.wall);
-  Band(d, size, -kFooting, 0.7f, paint.accent);
+  StripedWalls(d, size, paint.wall, {{.high = 0.7f, .color = paint.accent}});
   GroundFloor(d, size, {1.1f, 1.4f}, paint.accent, paint.accent, random);
   for (float x : Spaced(size.x + 2, 5)) {
     const Vec3 foot(x, -kFooting, size.z / 2 + kVeranda - 0.2f);
@@ -248,8 +241,7 @@ Model MakeShop(Lettering& lettering, const Legend& legend, Color wall, int store
     constexpr float kShopFloor = 4.9f;
     const Vec3 size(kLotWidth - 0.1f, kShopFloor + (storeys - 1) * kStorey, 11);
     const auto shop = SetBack(d, size, 0.3f);
-    Walls(d, size, wall);
-    Band(d, size, -0.5f, 0.6f, legend.board * 0.85f);
+    StripedWalls(d, size, wall, {{.high = 0.6f, .color = legend.board * 0.85f}});
     FlatRoof(d, size, kWhitewash);
     WaterTank(d, {-2.5f, size.y + 0.3f, -2});
     {

@@ -41,8 +41,7 @@ void Tower(Draft& d, float width, float height, Paintwork paint, Outline cap, Co
 }
 
 void Nave(Draft& d, Vec3 size, Paintwork paint) {
-  Walls(d, size, paint.wall);
-  Band(d, size, -0.5f, 1, paint.accent);
+  StripedWalls(d, size, paint.wall, {{.high = 1, .color = paint.accent}});
   Band(d, size, size.y - 0.5f, size.y, paint.accent);
   EachWall(d, size, [&](int wall, float width) {
     for (float x : Spaced(width - 2, wall % 2 ? 4 : 3)) {

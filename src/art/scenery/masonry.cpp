@@ -37,11 +37,28 @@ std::vector<float> Spaced(float width, int count) {
   return middles;
 }
 
-void Walls(Draft& d, Vec3 size, Color color) {
+void Walls(Draft& d, Vec3 size, Color color) { StripedWalls(d, size, color, {}); }
+
+void StripedWalls(Draft& d, Vec3 size, Color color, std::initializer_list<Stripe> stripes) {
+  std::vector<Stripe> strips;
+  float top = -kFooting;
+  for (const Stripe& stripe : stripes) {
+    if (stripe.low > top) strips.push_back({top, stripe.low, color});
+    strips.push_back(stripe);
+    top = stripe.high;
+  }
+  if (top < size.y) strips.push_back({top, size.y, color});
   EachWall(d, size, [&](int, float width) {
-    const MeshBuilder::Mark wall = d.body.Here();
-    Panel(d.body.Paint(color), kUp * ((size.y - kFooting) / 2), {width, size.y + kFooting});
-    d.body.Shade([](const Vertex& v) { return Lerp(0.8f, 1.02f, v.uv.y); }, wall);
+    for (const auto& [low, high, paint] : strips) {
+      const MeshBuilder::Mark strip = d.body.Here();
+      Panel(d.body.Paint(paint), kUp * ((low + high) / 2), {width, high - low});
+      d.body.Shade(
+          [&](const Vertex& v) {
+            const float y = Lerp(low, high, v.uv.y);
+            return Lerp(0.8f, 1.02f, InverseLerp(-kFooting, size.y, y));
+          },
+          strip);
+    }
   });
   d.Solid(kUp * (size.y / 2), size);
 }

@@ -2,6 +2,7 @@
 // height and depth of the walls.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "art/scenery/model.h"
@@ -31,9 +32,19 @@ void EachWall(Draft& d, Vec3 size, const std::function<void(int wall, float widt
 // The middles of `count` equal shares of a width.
 std::vector<float> Spaced(float width, int count);
 
+// Painted in another colour from `low` to `high`, as far off as the walls show.
+struct Stripe {
+  float low = -kFooting;
+  float high = 0;
+  Color color;
+};
+
 // Solid, and darker towards the ground.
 void Walls(Draft& d, Vec3 size, Color color);
-// A painted stripe right round the walls.
+// The same, with stripes that run from the foot up and do not overlap.
+void StripedWalls(Draft& d, Vec3 size, Color color, std::initializer_list<Stripe> stripes);
+// A thin painted stripe right round the walls, seen only from near. One that colours much of a
+// wall is a Stripe, or it would change the building's colour as the trim comes and goes.
 void Band(Draft& d, Vec3 size, float low, float high, Color color);
 // The ridge runs along x. `hip` draws its ends in: 0 for gables, 1 for four equal slopes.
 void PitchedRoof(Draft& d, Vec3 size, float rise, float hip, Color roof, Color gable);

@@ -15,9 +15,8 @@ using palette::kWhitewash;
 void Store(Premises& p, Vec2 at, Vec3 size, Color wall) {
   Draft& d = p.d;
   const auto there = d.At(Raised(at, 0));
-  Walls(d, size, wall);
+  StripedWalls(d, size, wall, {{size.y * 0.72f, size.y, p.legend.board}});
   FlatRoof(d, size, p.legend.board);
-  Band(d, size, size.y * 0.72f, size.y, p.legend.board);
   const auto front = d.At({0, 0, size.z / 2});
   for (float x : Spaced(size.x - 2, static_cast<int>(size.x / 4))) {
     Window(d, {x, 1.75f}, {3.2f, 2.5f}, kWhitewash, true);

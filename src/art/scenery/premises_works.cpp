@@ -99,9 +99,8 @@ void Barn(Draft& d, Vec3 size, Color wall) {
 }
 
 void Hall(Draft& d, Vec3 size, Color brand, int doors) {
-  Walls(d, size, Color::Hex(0xE6E2D6));
-  Band(d, size, -0.5f, 1.2f, kConcrete * 0.85f);
-  Band(d, size, size.y - 1.6f, size.y, brand);
+  StripedWalls(d, size, Color::Hex(0xE6E2D6),
+               {{.high = 1.2f, .color = kConcrete * 0.85f}, {size.y - 1.6f, size.y, brand}});
   EachWall(d, size, [&](int wall, float width) {
     if (wall == 0) {
       for (float x : Spaced(width - 2, doors)) {
