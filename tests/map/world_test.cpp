@@ -33,5 +33,34 @@ TEST(World, EveryLaneLiesOnAnUnbrokenSurfaceOfItsKind) {
   }
 }
 
+TEST(World, ARailThatGuardsABridgesApproachRunsOnIntoItsParapet) {
+  Engine engine;
+  engine.scene.Register("world", BuildWorld);
+  engine.scene.LoadNow("world");
+  const Map& map = engine.Shared<Map>();
+  int guarded = 0;
+  for (const Road& road : map.roads) {
+    for (const Span& bridge : road.bridges) {
+      for (const auto& [end, away] : {std::pair{bridge.from, -1.0f}, {bridge.to, 1.0f}}) {
+        for (float side : {-1.0f, 1.0f}) {
+          const auto walled = [&](float along) {
+            const Pose edge = road.centre.PoseAt(along, side * (road.HalfWidthAt(along) - 0.5f));
+            return engine.physics
+                .Raycast(edge.position + kUp * 0.5f, edge.rotation * kRight * side, 2)
+                .has_value();
+          };
+          if (!walled(end + away * 12)) continue;
+          ++guarded;
+          for (float out = 0.5f; out < 12; out += 1) {
+            EXPECT_TRUE(walled(end + away * out))
+                << road.name << ", " << out << " m off the bridge";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(guarded, 2);
+}
+
 }  // namespace
 }  // namespace boleia

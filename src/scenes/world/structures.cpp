@@ -22,19 +22,42 @@ std::vector<Vec3> Beside(const Road& road, const Sections& sections, float side,
   return line;
 }
 
-std::vector<Span> Drops(const Map& map, const Road& road, const Ribbon& ribbon, float side) {
-  std::vector<Span> drops;
+// A rail that reaches a bridge runs on into its parapet instead of sinking into the ground.
+struct Drop {
+  Span span;
+  bool bridgeBefore = false;
+  bool bridgeAfter = false;
+};
+
+std::vector<Drop> Drops(const Map& map, const Road& road, const Ribbon& ribbon, float side) {
+  std::vector<Span> spans;
   for (float along = 0; along < road.centre.Length(); along += kPostSpacing) {
     const Vec3 out = ribbon.At(along).At(side * (road.HalfWidthAt(along) + kDropReach));
     if (road.BridgeAt(along) || out.y - map.Height(Flat(out)) < kGuardedDrop) continue;
-    if (drops.empty() || along - drops.back().to > kShortestRail) drops.push_back({along});
-    drops.back().to = along;
+    if (spans.empty() || along - spans.back().to > kShortestRail) spans.push_back({along});
+    spans.back().to = along;
   }
-  std::erase_if(drops, [](Span drop) { return drop.to - drop.from < kShortestRail; });
+  std::erase_if(spans, [](Span drop) { return drop.to - drop.from < kShortestRail; });
+  std::vector<Drop> drops;
+  for (const Span& span : spans) {
+    Drop& drop = drops.emplace_back(span);
+    for (const Span& bridge : road.bridges) {
+      if (bridge.from >= span.to && bridge.from - span.to <= kPostSpacing) {
+        drop.span.to = bridge.from;
+        drop.bridgeAfter = true;
+      }
+      if (bridge.to <= span.from && span.from - bridge.to <= kPostSpacing) {
+        drop.span.from = bridge.to;
+        drop.bridgeBefore = true;
+      }
+    }
+  }
   return drops;
 }
 
-void AddGuardRail(Works& works, const Road& road, const Ribbon& ribbon, Span span, float side) {
+void AddGuardRail(Works& works, const Road& road, const Ribbon& ribbon, const Drop& drop,
+                  float side) {
+  const Span span = drop.span;
   const auto foot = [&](float along) {
     return Beside(road, {ribbon.At(along)}, side, kRailOut)[0];
   };
@@ -53,9 +76,10 @@ void AddGuardRail(Works& works, const Road& road, const Ribbon& ribbon, Span spa
     std::ranges::reverse(ribs);
     AddStrip(to, ribs);
   };
-  beam({span.from, span.from + kRailEnd}, 1, 0);
-  beam({span.to - kRailEnd, span.to}, 0, 1);
-  const Span upright{span.from + kRailEnd, span.to - kRailEnd};
+  if (!drop.bridgeBefore) beam({span.from, span.from + kRailEnd}, 1, 0);
+  if (!drop.bridgeAfter) beam({span.to - kRailEnd, span.to}, 0, 1);
+  const Span upright{span.from + (drop.bridgeBefore ? 0 : kRailEnd),
+                     span.to - (drop.bridgeAfter ? 0 : kRailEnd)};
   for (const Span& part : Parts(upright)) {
     beam(part, 0, 0);
     AddBarrier(works, Beside(road, ribbon.Between(part), side, kRailOut + 0.1f));
@@ -149,7 +173,7 @@ void LayStructures(Works& works, const Map& map) {
     for (const Span& bridge : road.bridges) AddBridge(works, road, ribbon, bridge);
     if (road.kind > RoadKind::Country) continue;
     for (float side : {-1, 1}) {
-      for (Span drop : Drops(map, road, ribbon, side))
+      for (const Drop& drop : Drops(map, road, ribbon, side))
         AddGuardRail(works, road, ribbon, drop, side);
     }
   }
