@@ -2,6 +2,7 @@
 
 #include "art/sounds/vehicle_noises.h"
 #include "art/sounds/vehicle_voice.h"
+#include "engine/core/parallel.h"
 #include "engine/engine.h"
 #include "scenes/vehicles/effects.h"
 #include "vehicle/effects/sound_source.h"
@@ -36,14 +37,19 @@ class SoundBank {
   Clip Of(const EngineVoice& voice) { return Kept(engines_, voice); }
   Clip Of(const HornVoice& voice) { return Kept(horns_, voice); }
 
-  // An empty name is no sound.
+  // An empty name is no sound. Every vehicle uses nearly all of them, so the first call makes them
+  // all at once, on every core.
   Clip Named(const Data& name) {
     if (name.As<std::string>().empty()) return nullptr;
+    const std::vector<NamedSound>& noises = VehicleNoises();
     std::vector<std::string_view> names;
-    for (const NamedSound& noise : VehicleNoises()) names.push_back(noise.name);
+    for (const NamedSound& noise : noises) names.push_back(noise.name);
     const size_t index = name.IndexIn(names);
-    Clip& clip = noises_[index];
-    return clip ? clip : clip = VehicleNoises()[index].make();
+    if (noises_.empty()) {
+      noises_.resize(noises.size());
+      ParallelFor(std::ssize(noises), [&](int i) { noises_[i] = noises[i].make(); });
+    }
+    return noises_[index];
   }
 
   void Read(const Data& data, std::string_view key, Clip& clip) {
@@ -59,7 +65,7 @@ class SoundBank {
 
   std::map<EngineVoice, Clip> engines_;
   std::map<HornVoice, Clip> horns_;
-  std::map<size_t, Clip> noises_;
+  std::vector<Clip> noises_;
 };
 
 void ReadSounds(const Data& data, SoundBank& bank, VehicleSoundsClass& group) {
