@@ -40,7 +40,8 @@ JobLine& AddJobLine(Object& canvas, JobBoard& board, GPS& gps) {
   line.board = board;
   line.gps = gps;
   line.panel = panel;
-  line.arrow = AddIcon(disc.object(), "Arrow", "navigation", Stretched(8), Theme::kInk).object();
+  // A bold arrow: the notched one reads both ways at this size.
+  line.arrow = AddIcon(disc.object(), "Arrow", "arrow-up-bold", Stretched(8), Theme::kInk).object();
   line.title = AddLabel(panel, "FreteCarga", "", Inset(62, 5, 104, 32), LabelStyle::Value);
   line.title->size = 16;
   line.place = AddLabel(panel, "FreteDestino", "", Inset(62, 24, 104, 5), LabelStyle::Heading);
