@@ -15,7 +15,17 @@ constexpr float kTruckHeight = 4.4f;
 
 std::string Where(Vec3 at) { return fmt::format("{:.0f} {:.1f} {:.0f}", at.x, at.y, at.z); }
 
+// A truck that comes round the yard leaves through the gate aslant, and may turn either way.
+bool BeforeAGate(const Map& map, Vec2 point) {
+  return std::ranges::any_of(map.sites, [&](const Site& site) {
+    const Vec3 local = site.plot.pose.Inverted() * Raised(point, site.plot.pose.position.y);
+    const float out = local.z - site.plot.size.y / 2;
+    return out > 2 && out < 8 && std::abs(local.x) < Site::kGateWidth / 2 + 2 + out;
+  });
+}
+
 bool Driven(const Map& map, Vec2 point) {
+  if (BeforeAGate(map, point)) return true;
   const float pavement = map.CoverAt(point) == Cover::Town ? 2.5f : 0;
   if (map.DistanceToRoad(point) < -pavement - 0.6f) return true;
   return map.DistanceToPlot(point) < 0 && std::ranges::any_of(map.sites, [&](const Site& site) {
@@ -44,7 +54,8 @@ std::vector<Vec3> PointsOf(const Model& model) {
 bool Obstructs(const Map& map, const Placed& placed) {
   const Bounds& bounds = placed.model->bounds;
   const float reach = Length(Flat(glm::max(-bounds.min, bounds.max) * placed.at.scale));
-  if (map.Clearance(Flat(placed.at.position)) > reach) return false;
+  const Vec2 foot = Flat(placed.at.position);
+  if (map.Clearance(foot) > reach && !BeforeAGate(map, foot)) return false;
   return std::ranges::any_of(PointsOf(*placed.model), [&](Vec3 local) {
     const Vec3 point = placed.at * local;
     const float above = point.y - map.Height(Flat(point)) - Land::kRoadBed;

@@ -115,10 +115,11 @@ void Enclose(Dresser& dresser, const Site& site, const Model& length,
 }
 
 // On the driver's right as they turn in, and square to the road so that it reads from both ways.
+// Not so near the gateposts that a truck leaving aslant runs into it.
 void AddTotem(Dresser& dresser, const Site& site, const Legend& legend) {
   const Model& totem = dresser.batcher.Keep(MakeTotem(dresser.lettering, legend));
   const Vec2 facing = Flat(site.plot.pose.rotation * kRight);
-  for (float x : {-15.0f, 15.0f, -20.0f, 20.0f, -35.0f}) {
+  for (float x : {-21.0f, 21.0f, -26.0f, 26.0f, -35.0f}) {
     if (dresser.Stand(totem, Beside(site, x, site.plot.size.y / 2 + 5.5f), facing, 3.4f)) return;
   }
 }
