@@ -39,6 +39,7 @@ class Boards : public testing::Test {
   void Accept(const RouteRow& route) {
     GoTo(route.company);
     player.Tap(board->table.CompanyOf(route).openButton);
+    player.Wait(0.3f);
     player.Tap(route.cargoButton);
     player.Wait(board->TempoCarregamento + 0.1f);
   }
@@ -64,6 +65,8 @@ class Boards : public testing::Test {
     for (size_t i = 0; i < count; ++i) {
       const RouteRow& route = board->table.routes[i];
       SCOPED_TRACE(route.acceptHandler);
+      // The last payment notice ends on its own time, and would cut this one short.
+      player.Wait(board->TempoTransferencia);
       const float before = player.Money();
       Accept(route);
       EXPECT_THAT(Loads(), UnorderedElementsAreArray(route.load));
@@ -136,6 +139,24 @@ TEST_F(Boards, ClosingABoardPutsEverythingBack) {
   EXPECT_TRUE(player.Sees("ActBRLogistica"));
   EXPECT_EQ(player.Vehicle()->_sounds.volumeOfTheEngineSound, 1);
   EXPECT_TRUE(player.Find("DestVbkMax").Active());
+}
+
+TEST_F(Boards, ADoubleTapOnTheOpenButtonTakesNoFreight) {
+  Start("drive-1");
+  GoTo("EmpBrLogis");
+  const Vec2 open = player.PointOn("ActBRLogistica");
+  for (int tap = 0; tap < 2; ++tap) {
+    player.Finger(1, open);
+    player.Wait(0.05f);
+    player.LiftFinger(1);
+    player.Wait(0.05f);
+  }
+  EXPECT_TRUE(player.Sees("ViagemBrLogis"));
+  EXPECT_FALSE(player.Sees("AguardarCarregamento"));
+
+  player.Wait(0.2f);
+  player.Tap("Ferramentas");
+  EXPECT_TRUE(player.Sees("AguardarCarregamento"));
 }
 
 TEST_F(Boards, TheTruckDoesNotDriveOnUnseenBehindABoard) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/platform/currency.h"
 #include "engine/render/mesh_renderer.h"
+#include "freight/flourish.h"
 #include "freight/job_board.h"
 #include "freight/job_line.h"
 #include "freight/standstill.h"
@@ -13,6 +14,7 @@
 namespace boleia {
 namespace {
 
+constexpr float kSettle = 0.25f;  // s after a board opens before its offers take a tap
 const Badge kCompanyBadge{"package-variant", Theme::kAmber};
 const Badge kDestinationBadge{"flag-checkered", Theme::kGreen};
 
@@ -111,6 +113,9 @@ Button& AddOffer(const JobScreen& screen, const CompanyPlace& from, const Destin
   caption.color = Theme::kInk;
 
   Button& button = card.Add<Button>();
+  // The board opens under the finger, so a second tap on its button would take this freight unseen.
+  card.Add<Flourish>(kSettle,
+                     [](Object& shown, float t) { shown.Require<Button>().interactable = t >= 1; });
   button.onClick.Add(Calls(screen.line, &JobLine::Follow,
                            JobLine::Goal{offer.cargo + " · " + pay, to.site.caption, to.marker}));
   return button;
