@@ -5,8 +5,10 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "play/player.h"
 #include "play/temp_dir.h"
+#include "scenes/ui/theme.h"
 #include "support/layout_check.h"
 
 namespace boleia {
@@ -39,6 +41,21 @@ TEST(Settings, FinerChoicesOutliveARestartUntilALevelIsChosen) {
   player.Tap("btns_quality[3]");
   player.LoadScene("shop");
   EXPECT_EQ(graphics.quality, graphics.Levels()[3]);
+}
+
+TEST(Settings, TheControlsInUseAreLit) {
+  Player player("drive-1", {.touchScreen = true});
+  for (const char* button : {"Lugares/Garagem", "Pause", "AbreAjustes", "AbaJogo"}) {
+    player.Tap(button);
+  }
+  const auto lit = [&](const char* button) {
+    return player.Get<Image>(std::string("Controls/") + button).color == Theme::kChosen;
+  };
+  EXPECT_TRUE(lit("SteeringWheel"));
+  player.Tap("Controls/Joystick");
+  player.Frame();
+  EXPECT_TRUE(lit("Joystick"));
+  EXPECT_FALSE(lit("SteeringWheel") || lit("Teclado"));
 }
 
 TEST(Settings, StoredNonsenseFallsBackToTheDefaults) {

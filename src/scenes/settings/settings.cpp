@@ -96,17 +96,41 @@ void FillQuick(Object& page, Object& owner, DropDown& lists) {
   AddAction(fog, "DesativaFOG", "Desligar", owner.Add<FogOFF>(), &FogOFF::DesativaFOG);
 }
 
+// Lights the kind of controls in use, which the buttons alone never showed.
+class ControlsInUse : public Component {
+ public:
+  using Type = ZorvSceneController::ControlType;
+
+  Ref<ZorvSceneController> controls;
+  std::vector<std::pair<Ref<Button>, Type>> buttons;
+
+  void OnFrame() override {
+    for (const auto& [button, type] : buttons) {
+      button->object().Require<Image>().color =
+          controls->selectControls == type ? Theme::kChosen : Theme::kControl;
+    }
+  }
+};
+
 void AddControlTypes(Object& page, TipoInput& types, ZorvSceneController& controls) {
+  using enum ZorvSceneController::ControlType;
   types.Controles = controls;
   Object& row = AddWideRow(page, "TipoInput", "Controles");
-  AddAction(row, "SteeringWheel", "Volante", types, &TipoInput::SteeringWheel, "steering");
-  AddAction(row, "Setas", "Setas", types, &TipoInput::Setas, "arrow-all");
-  AddAction(row, "Joystick", "Joystick", types, &TipoInput::Joystick, "gamepad");
-  AddAction(row, "Acelerometro", "Inclinar", types, &TipoInput::Acelerometro, "screen-rotation");
-  AddButton(row, "Teclado", "Teclado", {}, ButtonStyle::Secondary, "keyboard")
-      .onClick.Add([controls = Ref(controls)] {
-        controls->selectControls = ZorvSceneController::ControlType::windows;
-      });
+  ControlsInUse& inUse = row.Add<ControlsInUse>();
+  inUse.controls = controls;
+  inUse.buttons = {
+      {AddAction(row, "SteeringWheel", "Volante", types, &TipoInput::SteeringWheel, "steering"),
+       mobileVolant},
+      {AddAction(row, "Setas", "Setas", types, &TipoInput::Setas, "arrow-all"), mobileButton},
+      {AddAction(row, "Joystick", "Joystick", types, &TipoInput::Joystick, "gamepad"),
+       mobileJoystick},
+      {AddAction(row, "Acelerometro", "Inclinar", types, &TipoInput::Acelerometro,
+                 "screen-rotation"),
+       mobileAcelerometer},
+  };
+  Button& keyboard = AddButton(row, "Teclado", "Teclado", {}, ButtonStyle::Secondary, "keyboard");
+  keyboard.onClick.Add([controls = Ref(controls)] { controls->selectControls = windows; });
+  inUse.buttons.emplace_back(keyboard, windows);
 }
 
 Object& SunOf(Scene& scene) {
