@@ -55,7 +55,9 @@ enum class SiteKind {
 // the entrance in the middle of its front edge, and the lot is behind it. A port or a ferry dock
 // is paved all over, and its back edge is a quay.
 struct Site {
-  static constexpr float kGateWidth = 18;  // to be left open in a fence
+  // To be left open in a fence: wide enough for a rigid truck that turns out of the way round the
+  // yard, which meets the gate level with its middle.
+  static constexpr float kGateWidth = 24;
   static constexpr float kLoopRadius = 14;
 
   std::string id;

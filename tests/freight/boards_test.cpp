@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "freight/cargo_board.h"
 #include "gps/gps.h"
+#include "map/map.h"
 #include "play/player.h"
 #include "support/layout_check.h"
 #include "vehicle/vehicle_controller.h"
@@ -157,6 +158,28 @@ TEST_F(Boards, ADoubleTapOnTheOpenButtonTakesNoFreight) {
   player.Wait(0.2f);
   player.Tap("Ferramentas");
   EXPECT_TRUE(player.Sees("AguardarCarregamento"));
+}
+
+// Loaded, the truck stands on the way round the yard, and the turn out of it meets the gate aslant.
+TEST_F(Boards, TheTruckComesRoundTheYardAndOutOfTheGateUnscathed) {
+  Start("drive-1");
+  player.Drive("EmpBrLogis");
+  player.Tap("ActBRLogistica");
+  player.Wait(0.5f);
+  player.Tap("Ferramentas");
+  player.Wait(5);
+  const ZorvVehicleController& truck = *player.Vehicle();
+  const float life = truck.vehicleLife;
+  player.SetKey(Key::W, true);
+  for (const float turning : {2.5f, 2.0f}) {
+    player.HoldKey(Key::A, turning);
+    player.Wait(0.5f);
+  }
+  player.Wait(6);
+  player.SetKey(Key::W, false);
+  const Site& site = player.engine.Shared<Map>().FindSite("BrLogistica");
+  EXPECT_GT(site.plot.DistanceTo(Flat(truck.object().Position())), 10);
+  EXPECT_EQ(truck.vehicleLife, life);
 }
 
 TEST_F(Boards, TheTruckDoesNotDriveOnUnseenBehindABoard) {
