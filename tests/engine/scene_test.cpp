@@ -199,6 +199,18 @@ TEST_F(SceneTest, AMoveReachesWhatHearsOfItThroughABranchThatHeardNothing) {
   moveTwice(5);
   EXPECT_EQ(leafHears.moves, 2);
   EXPECT_EQ(joined.Position(), Vec3(6, 0, 0));
+
+  // What leaves the branch hears of it no more.
+  middle.AddChild("Doomed").Add<MoveCounter>();
+  Frame();
+  moveTwice(7);
+  middle.Find("Doomed")->Destroy();
+  joined.SetParent(nullptr);
+  Frame();
+  const int left = joinedHears.moves;
+  moveTwice(9);
+  EXPECT_EQ(joinedHears.moves, left);
+  EXPECT_EQ(joined.Position(), Vec3(8, 0, 0));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void Object::SetParent(Object* parent, Keep keep) {
   if (parent == parent_) return;
   if (parent && parent->IsWithin(*this)) throw SceneError("'" + name + "' cannot contain itself");
   const Placement before = World();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) parent_->Unlink(this);
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
@@ -125,26 +125,37 @@ void Object::Recompute() const {
 void Object::Moved() {
   // All that is below a stale object is stale too, so only those that hear of moves need more. A
   // hidden branch has nothing in the world.
-  if (std::exchange(stale_, true) && (!active_ || !HearsMovesBelow())) return;
-  for (Object* child : children_) child->Moved();
+  if (!std::exchange(stale_, true)) {
+    for (Object* child : children_) child->Moved();
+  } else if (active_ && HearsMovesBelow()) {
+    for (Object* child : hearing_) child->Moved();
+  } else {
+    return;
+  }
   Notify(Callback::Moved, [](Component& component) { component.OnMoved(); });
 }
 
 bool Object::HearsMovesBelow() {
   if (movesHeard_ == Heard::Unknown) {
-    const bool heard =
-        Listens(Callback::Moved) || std::ranges::any_of(children_, &Object::HearsMovesBelow);
-    movesHeard_ = heard ? Heard::Yes : Heard::No;
+    hearing_.clear();
+    for (Object* child : children_) {
+      if (child->HearsMovesBelow()) hearing_.push_back(child);
+    }
+    movesHeard_ = Listens(Callback::Moved) || !hearing_.empty() ? Heard::Yes : Heard::No;
   }
   return movesHeard_ == Heard::Yes;
 }
 
-// Above a branch that hears nothing, nothing is known to hear.
+// A branch that joins may hear where the one above it did not.
 void Object::ForgetMovesHeard() {
-  for (Object* object = this; object && object->movesHeard_ == Heard::No;
-       object = object->parent_) {
+  for (Object* object = this; object; object = object->parent_) {
     object->movesHeard_ = Heard::Unknown;
   }
+}
+
+void Object::Unlink(Object* child) {
+  std::erase(children_, child);
+  std::erase(hearing_, child);
 }
 
 Component& Object::Adopt(std::unique_ptr<Component> component, uint32_t callbacks) {

@@ -178,6 +178,7 @@ class Object final : public Referable {
   // Whether a component here or below hears of moves; kept until something joins the branch.
   bool HearsMovesBelow();
   void ForgetMovesHeard();
+  void Unlink(Object* child);
   void RefreshActive();
   Component& Adopt(std::unique_ptr<Component> component, uint32_t callbacks);
   bool SeenFromParent(Search search) const { return activeSelf_ || search != Search::Active; }
@@ -194,6 +195,8 @@ class Object final : public Referable {
   Scene& scene_;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
+  // Those children whose branches hear of moves: all else below a stale object is stale already.
+  std::vector<Object*> hearing_;
   std::vector<std::unique_ptr<Component>> components_;
   Pose local_;
   Vec3 localScale_{1};

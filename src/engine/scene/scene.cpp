@@ -201,6 +201,7 @@ void Scene::FreeExpired() {
   for (const auto& object : objects_) {
     if (object->parent_ && object->parent_->Expired()) object->Expire(object->name);
     std::erase_if(object->children_, [](const Object* child) { return child->Expired(); });
+    std::erase_if(object->hearing_, [](const Object* child) { return child->Expired(); });
     std::erase_if(object->components_, [](const auto& component) { return component->Expired(); });
   }
   std::erase_if(objects_, [](const auto& object) { return object->Expired(); });
