@@ -37,7 +37,9 @@ static_assert(CallbacksOf<Script>() == Bit(Callback::Frame));
 
 struct MoveCounter : Component {
   void OnMoved() override { ++moves; }
+  void OnUnsettled() override { ++unsettled; }
   int moves = 0;
+  int unsettled = 0;
 };
 
 Routine CountSeconds(int* count) {
@@ -171,6 +173,24 @@ TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsTheWorldPose) {
   EXPECT_LT(Distance(child.Forward(), kRight), 1e-5);
   EXPECT_THROW(child.Parent()->SetParent(&child), SceneError);
   EXPECT_THROW(child.SetPosition(Vec3(kInfinity)), SceneError);
+}
+
+// Unsettled is heard once between reads of the place, however many moves come between.
+TEST_F(SceneTest, WhatIsUnsettledHearsOfItOnceUntilItsPlaceIsRead) {
+  Object& root = scene.Add("Root");
+  Object& child = root.AddChild("Child");
+  const MoveCounter& heard = child.Add<MoveCounter>();
+  Frame();
+  (void)child.Position();
+  root.SetPosition({1, 0, 0});
+  root.SetPosition({2, 0, 0});
+  child.SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(heard.unsettled, 1);
+  EXPECT_EQ(heard.moves, 3);
+  EXPECT_EQ(child.Position(), Vec3(2, 1, 0));
+  root.SetPosition({3, 0, 0});
+  EXPECT_EQ(heard.unsettled, 2);
+  EXPECT_EQ(heard.moves, 4);
 }
 
 // Moves stop short of a stale branch in which nothing hears them, until something there does.

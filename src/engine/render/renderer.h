@@ -38,7 +38,8 @@ class Renderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnMoved() override { BoundsChanged(); }
+  // The world's refresh reads the place again.
+  void OnUnsettled() override { BoundsChanged(); }
 
  protected:
   struct Shape {

@@ -23,6 +23,7 @@ enum class Callback : uint8_t {
   Animate,
   AfterFrame,
   Moved,
+  Unsettled,
   TriggerEnter,
   TriggerStay,
   TriggerExit,
@@ -84,6 +85,9 @@ class Component : public Referable {
 
   // The object or an ancestor was moved, turned, scaled or given a new parent. Note it; no more.
   virtual void OnMoved() {}
+  // The same, but only for the first move since the object's place in the world was last read:
+  // for what reads it each time it has noted a move.
+  virtual void OnUnsettled() {}
 
   // These also reach a disabled component. `other` is the very collider that touched.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -135,8 +139,9 @@ constexpr uint32_t CallbacksOf() {
   (requires { requires std::same_as<decltype(&T::On##name), Inherited>; } ? 0 : Bit(Callback::name))
   return BOLEIA_IF_OVERRIDDEN(PhysicsStep, Plain) | BOLEIA_IF_OVERRIDDEN(Frame, Plain) |
          BOLEIA_IF_OVERRIDDEN(Animate, Plain) | BOLEIA_IF_OVERRIDDEN(AfterFrame, Plain) |
-         BOLEIA_IF_OVERRIDDEN(Moved, Plain) | BOLEIA_IF_OVERRIDDEN(TriggerEnter, Trigger) |
-         BOLEIA_IF_OVERRIDDEN(TriggerStay, Trigger) | BOLEIA_IF_OVERRIDDEN(TriggerExit, Trigger) |
+         BOLEIA_IF_OVERRIDDEN(Moved, Plain) | BOLEIA_IF_OVERRIDDEN(Unsettled, Plain) |
+         BOLEIA_IF_OVERRIDDEN(TriggerEnter, Trigger) | BOLEIA_IF_OVERRIDDEN(TriggerStay, Trigger) |
+         BOLEIA_IF_OVERRIDDEN(TriggerExit, Trigger) |
          BOLEIA_IF_OVERRIDDEN(CollisionEnter, Contact) |
          BOLEIA_IF_OVERRIDDEN(CollisionStay, Contact) |
          BOLEIA_IF_OVERRIDDEN(CollisionExit, Contact);

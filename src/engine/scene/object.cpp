@@ -123,10 +123,11 @@ void Object::Recompute() const {
 }
 
 void Object::Moved() {
-  // All that is below a stale object is stale too, so only those that hear of moves need more. A
-  // hidden branch has nothing in the world.
+  // All that is below a stale object is stale too, and has been told so, so only those that hear
+  // of every move need more. A hidden branch has nothing in the world.
   if (!std::exchange(stale_, true)) {
     for (Object* child : children_) child->Moved();
+    Notify(Callback::Unsettled, [](Component& component) { component.OnUnsettled(); });
   } else if (active_ && HearsMovesBelow()) {
     for (Object* child : hearing_) child->Moved();
   } else {
