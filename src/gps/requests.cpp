@@ -1,5 +1,6 @@
 #include "gps/requests.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "gps/gps.h"
 
@@ -17,6 +18,14 @@ void ExemploGPS::OnEnable() {
 void ExemploGPS::LoadGPS() { gps->LigarGPS(*origem, *destino); }
 
 void AtivarGPS::LigarGPS(Ref<Object> destino) { gps->LigarGPS(*player, *destino); }
+
+void BillBoardIcones::Watch(Camera& camera) {
+  camera.willDraw.Add([self = Ref(*this)](Camera& drawn) {
+    if (self && self->Running() && &drawn.object() == self->cameraMinimapa.Get()) {
+      self->GirarIcones();
+    }
+  });
+}
 
 // Hidden icons are left as they are until they show again.
 void BillBoardIcones::GirarIcones() {

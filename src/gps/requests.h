@@ -7,6 +7,7 @@
 
 namespace boleia {
 
+class Camera;
 class GPS;
 
 // Asks for its route two seconds after each time that it is enabled.
@@ -29,14 +30,15 @@ class AtivarGPS : public Component {
   void LigarGPS(Ref<Object> destino);
 };
 
+// The icons face the camera that shows them, turned only as it draws.
 class BillBoardIcones : public Component {
  public:
   std::vector<Ref<Object>> icones;
   Ref<Object> cameraMinimapa;
 
+  // For each camera that may show them.
+  void Watch(Camera& camera);
   void GirarIcones();
-
-  void OnFrame() override { GirarIcones(); }
 };
 
 }  // namespace boleia

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "gps/gps.h"
+#include "gps/requests.h"
 #include "map/map.h"
 #include "play/player.h"
 #include "road/spawners.h"
@@ -110,6 +111,29 @@ TEST_F(Journey, TheLargeMapStaysOverTheWorldAndGivesTheMinimapBack) {
   EXPECT_FALSE(player.Get<Camera>("LargeMapCamera").Enabled());
   EXPECT_TRUE(player.Get<Camera>("cameraMinimapa").Enabled());
   EXPECT_EQ(gps.playerIcone->LocalScale(), Vec3(1));
+}
+
+TEST_F(Journey, MapIconsFaceWhicheverCameraDrawsThem) {
+  const BillBoardIcones& icons = gps.object().Require<BillBoardIcones>();
+  // Of those shown, how many face the camera, and how many do not.
+  const auto drawnFacing = [&](const char* camera) {
+    player.engine.Draw();
+    const Vec3 eye = player.Find(camera).Position();
+    std::pair<int, int> facing;
+    for (const Ref<Object>& icon : icons.icones) {
+      if (!icon->Active()) continue;
+      const bool faces = Distance(icon->Forward(), glm::normalize(eye - icon->Position())) < 1e-3f;
+      ++(faces ? facing.first : facing.second);
+    }
+    return facing;
+  };
+  player.Tap("Lugares/Garagem");
+  const auto [shown, unturned] = drawnFacing("cameraMinimapa");
+  EXPECT_GT(shown, 10);
+  EXPECT_EQ(unturned, 0);
+  player.Tap("MiniMapa");
+  EXPECT_EQ(drawnFacing("LargeMapCamera"), std::pair(shown, 0));
+  EXPECT_EQ(drawnFacing("cameraMinimapa").first, 0) << "turned for the large map only";
 }
 
 TEST_F(Journey, TheAutopilotLeavesACornerButSaysWhatWallsItIn) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/render/environment.h"
 #include "engine/scene/object.h"
 
@@ -47,6 +48,9 @@ class Camera : public Component {
   std::optional<Mat4> customView;
   std::optional<Mat4> customProjection;
   bool invertCulling = false;
+
+  // Just before each drawing, for what need only be right when it is seen.
+  Event<Camera&> willDraw;
 
   // Draws once, even while disabled or inactive: at once from a `willRender` listener, otherwise
   // with the next frame that is drawn.

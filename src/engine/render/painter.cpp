@@ -63,6 +63,7 @@ void Painter::SendUniforms(const ViewUniforms& uniforms) {
 }
 
 void Painter::Draw(Camera& camera, Surface surface) {
+  if (!camera.willDraw.Empty()) camera.Guarded([&] { camera.willDraw(camera); });
   RenderWorld& world = graphics_.world();
   const View view(camera, graphics_.quality);
   DrawQueue queue(world, view, view.frustum);

@@ -73,6 +73,7 @@ LargeMap& AddView(Object& dialog, GPS& gps, const Map& map, const Data& look) {
   view.camera->SetEnabled(false);
   view.gps = gps;
   view.icons = gps.object().Require<BillBoardIcones>();
+  view.icons->Watch(*view.camera);
   view.minimapCamera = view.icons->cameraMinimapa->Require<Camera>();
   view.names = AddTownNames(scene, map);
   return view;

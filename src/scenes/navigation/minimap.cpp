@@ -51,7 +51,9 @@ Button& AddMinimap(Object& canvas, GPS& gps, const Data& look) {
   MinimapCamera& follower = camera.object().Add<MinimapCamera>();
   follower.arrow = gps.playerIcone;
   follower.lead = look.Get<float>("lead");
-  gps.object().Require<BillBoardIcones>().cameraMinimapa = camera.object();
+  BillBoardIcones& icons = gps.object().Require<BillBoardIcones>();
+  icons.cameraMinimapa = camera.object();
+  icons.Watch(camera);
 
   Image& picture = AddImage(canvas, "MiniMapa",
                             At(Corner::TopRight, Vec2(Theme::kMargin), Vec2(kSide)), kWhite, 22);
