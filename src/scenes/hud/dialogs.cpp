@@ -17,11 +17,12 @@ void AddTow(const Hud& hud, Object& body) {
   Functions& functions = hud.functions;
   AddLabel(body, "Explicacao", "O guincho leva o caminhão e a carga de volta à garagem.", Tall(60));
   Object& row = AddRow(body, "Opcoes", Tall(Theme::kTouch));
+  // The free tow leads: a newcomer with an empty wallet would otherwise start in debt.
   Button& free = AddButton(row, "GuincharVeiculoGRATIS", "Grátis, com anúncio", {},
-                           ButtonStyle::Secondary, "play");
+                           ButtonStyle::Primary, "play");
   free.onClick.Add(Calls(functions, &Functions::GuincharVeiculoGRATIS));
   functions.Guinchar = AddButton(row, "Guinchar", "Pagar " + FormatReais(Functions::kTowPrice), {},
-                                 ButtonStyle::Primary, "cash");
+                                 ButtonStyle::Secondary, "cash");
   // Or a truck that was still rolling would arrive sideways.
   RigidBody& truck = hud.truck.root->Require<RigidBody>();
   for (Button* button : {&free, functions.Guinchar.Get()}) {
