@@ -38,7 +38,7 @@ struct Driver : Component {
 
 void AddLand(Scene& scene) {
   auto land = std::make_shared<TerrainData>(TerrainData{Vec2(3500), Size(513)});
-  land->heights.resize(513 * 513, -0.1f);
+  land->heights = std::make_shared<const std::vector<float>>(513 * 513, -0.1f);
   scene.Add("Land", {-1750, 0, -1750}).Add<Terrain>(land);
   for (int piece = 0; piece < 36; ++piece) {
     auto road = std::make_shared<MeshData>();

@@ -14,8 +14,13 @@ namespace {
 void VehiclePhysicsStep(benchmark::State& state) {
   constexpr int kSamples = 65;
   Engine engine;
-  const auto field = std::make_shared<TerrainData>(TerrainData{
-      {512, 512}, Size(kSamples), std::vector<float>(kSamples * kSamples), {1, 1}, 2, {0, 255}});
+  const auto field = std::make_shared<TerrainData>(
+      TerrainData{{512, 512},
+                  Size(kSamples),
+                  std::make_shared<const std::vector<float>>(kSamples * kSamples),
+                  {1, 1},
+                  2,
+                  {0, 255}});
   engine.scene.Add("Field", {-256, 0, -256}).Add<Terrain>(field);
   ZorvVehicleController& truck = *AddVehicle(engine.scene, "rigid", "Truck").controller;
   truck._mainSceneControl = nullptr;

@@ -87,6 +87,12 @@ class Engine {
     }
     return *static_cast<T*>(slot.get());
   }
+  // The same, for what must not outlive it.
+  template <class T>
+  std::shared_ptr<T> SharedPtr() {
+    Shared<T>();
+    return std::static_pointer_cast<T>(shared_.at(typeid(T)));
+  }
 
  private:
   std::map<std::type_index, std::shared_ptr<void>> shared_;

@@ -11,7 +11,9 @@ using Queries = Yard;
 TEST_F(Queries, RaysAgreeWithTheTerrainsOwnHeights) {
   auto data = std::make_shared<TerrainData>(
       TerrainData{{70, 40}, {8, 5}, {}, {2, 1}, 2, {255, 0, 55, 200}});
-  for (int i = 0; i < 40; ++i) data->heights.push_back(i * 37 % 11);
+  std::vector<float> heights;
+  for (int i = 0; i < 40; ++i) heights.push_back(i * 37 % 11);
+  data->heights = std::make_shared<const std::vector<float>>(std::move(heights));
   const Vec3 corner{1500, 20, -1600};
   const Terrain& terrain = scene.Add("Terrain", corner).Add<Terrain>(data);
   Run(0.02f);

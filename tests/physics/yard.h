@@ -44,8 +44,9 @@ class Yard : public testing::Test {
   // 3.5 km square about the origin, rising along z.
   Terrain& AddTerrain(float slope = 0) {
     auto data = std::make_shared<TerrainData>(TerrainData{Vec2(3500), Size(351)});
-    for (int z = 0; z < 351; ++z)
-      data->heights.insert(data->heights.end(), 351, slope * (z - 175) * 10);
+    std::vector<float> heights;
+    for (int z = 0; z < 351; ++z) heights.insert(heights.end(), 351, slope * (z - 175) * 10);
+    data->heights = std::make_shared<const std::vector<float>>(std::move(heights));
     return scene.Add("Terrain", {-1750, 0, -1750}).Add<Terrain>(data);
   }
 

@@ -16,8 +16,13 @@ class BareCar : public testing::Test {
  protected:
   // Layer 0 west of x = 0 and layer 1 east of it.
   Terrain& AddField() {
-    auto data = std::make_shared<TerrainData>(TerrainData{
-        {2000, 2000}, {41, 41}, std::vector<float>(41 * 41), {2, 1}, 2, {200, 55, 55, 200}});
+    auto data = std::make_shared<TerrainData>(
+        TerrainData{{2000, 2000},
+                    {41, 41},
+                    std::make_shared<const std::vector<float>>(41 * 41),
+                    {2, 1},
+                    2,
+                    {200, 55, 55, 200}});
     return engine.scene.Add("Field", {-1000, 0, -1000}).Add<Terrain>(data);
   }
 

@@ -50,9 +50,9 @@ void Terrain::OnDisable() {
 Geometry Terrain::Build(Vec3) const {
   const Size samples = data_->samples;
   if (samples.x < 2 || samples.y < 2) return {};
-  const auto [lowest, highest] = std::ranges::minmax(data_->heights);
+  const auto [lowest, highest] = std::ranges::minmax(*data_->heights);
   auto field = std::make_unique<btHeightfieldTerrainShape>(
-      samples.x, samples.y, data_->heights.data(), lowest, highest, /*upAxis=*/1,
+      samples.x, samples.y, data_->heights->data(), lowest, highest, /*upAxis=*/1,
       /*flipQuadEdges=*/false);
   field->setLocalScaling(ToBullet(Raised(data_->size / Vec2(samples - 1), 1)));
   // Bullet centres it on its bounds.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -15,14 +16,15 @@ struct TerrainData {
   // Samples reach from edge to edge. Each cell is two triangles, split along the diagonal from
   // (x + 1, z) to (x, z + 1).
   Size samples;
-  std::vector<float> heights;  // metres, at [z * samples.x + x]
+  // Metres, at [z * samples.x + x]. Shared, so that a map's own grid needs no copy.
+  std::shared_ptr<const std::vector<float>> heights;
 
   // The alpha map: texels that tile the same area.
   Size alphaSize;
   int layers = 0;
   std::vector<uint8_t> weights;  // 0..255, at [(z * alphaSize.x + x) * layers + layer]
 
-  float Height(int x, int z) const { return heights[z * samples.x + x]; }
+  float Height(int x, int z) const { return (*heights)[z * samples.x + x]; }
   // On the triangles, in metres from the first sample; beyond the edge, as at the edge.
   float HeightAt(Vec2 point) const;
   // One for each layer; none outside the map.

@@ -25,14 +25,16 @@ std::shared_ptr<TerrainData> MakeTerrain() {
   terrain->alphaSize = Size(terrain->size / kCell);
   terrain->samples = terrain->alphaSize + 1;
   terrain->layers = kLayerCount;
+  std::vector<float> heights;
   for (int z = 0; z < terrain->samples.y; ++z) {
     for (int x = 0; x < terrain->samples.x; ++x) {
-      terrain->heights.push_back(LandHeight(PointOf({x, z})) - kBelowAsphalt);
+      heights.push_back(LandHeight(PointOf({x, z})) - kBelowAsphalt);
       if (x == terrain->alphaSize.x || z == terrain->alphaSize.y) continue;
       const uint8_t dirt = IsDirt(PointOf(Vec2(x, z) + 0.5f)) ? 255 : 0;
       terrain->weights.insert(terrain->weights.end(), {static_cast<uint8_t>(255 - dirt), dirt});
     }
   }
+  terrain->heights = std::make_shared<const std::vector<float>>(std::move(heights));
   return terrain;
 }
 

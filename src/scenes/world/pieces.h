@@ -11,7 +11,7 @@ namespace boleia::world {
 Picture PaintLand(const Map& map);
 Color LandColorAt(const Picture& land, Vec2 point);
 
-void AddTerrain(Object& world, const Map& map, Picture colors);
+void AddTerrain(Object& world, std::shared_ptr<const Map> map, Picture colors);
 void AddWater(Object& world, const Map& map);
 void AddDistantHills(Object& world, const Map& map, const Picture& colors);
 

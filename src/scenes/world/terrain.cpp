@@ -104,12 +104,13 @@ MeshData TileMesh(const Map& map, const Tessellation& tessellation, Tile tile) {
   return mesh;
 }
 
-std::shared_ptr<TerrainData> TerrainOf(const Land& land) {
+std::shared_ptr<TerrainData> TerrainOf(const std::shared_ptr<const Map>& map) {
+  const Land& land = map->land;
   enum { kGrass, kDirt, kSand, kLayers };
   auto terrain = std::make_shared<TerrainData>();
   terrain->size = Vec2(2 * kHalfExtent);
   terrain->samples = Size(land.height.side);
-  terrain->heights = land.height.values;
+  terrain->heights = std::shared_ptr<const std::vector<float>>(map, &land.height.values);
   terrain->alphaSize = terrain->samples / 2;
   terrain->layers = kLayers;
   terrain->weights.reserve(terrain->alphaSize.x * terrain->alphaSize.y * kLayers);
@@ -127,8 +128,9 @@ std::shared_ptr<TerrainData> TerrainOf(const Land& land) {
 
 }  // namespace
 
-void AddTerrain(Object& world, const Map& map, Picture colors) {
-  world.AddChild("Terrain", Raised(Vec2(-kHalfExtent), 0)).Add<Terrain>(TerrainOf(map.land));
+void AddTerrain(Object& world, std::shared_ptr<const Map> shared, Picture colors) {
+  world.AddChild("Terrain", Raised(Vec2(-kHalfExtent), 0)).Add<Terrain>(TerrainOf(shared));
+  const Map& map = *shared;
 
   std::vector<Tile> tiles;
   for (size_t level = 0; level < std::size(kLevels); ++level) {

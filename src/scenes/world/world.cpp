@@ -38,7 +38,7 @@ void BuildWorld(Scene& scene) {
 
   world::AddWater(root, map);
   world::AddDistantHills(root, map, colors);
-  world::AddTerrain(root, map, std::move(colors));
+  world::AddTerrain(root, scene.engine().SharedPtr<Map>(), std::move(colors));
   AddLimits(root, Vec2(-Land::kLimit), Vec2(Land::kLimit));
   AddMarkers(root, map);
 }

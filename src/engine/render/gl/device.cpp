@@ -243,8 +243,15 @@ void GlDevice::Submit(const Mesh& mesh, int triangles) {
   if (unflushed_ >= kFlushEvery) Flush();
 }
 
+// Each flush's triangles wait in memory for the pixel threads. Waiting for the oldest of the last
+// two bounds how much waits, and keeps the threads fed.
 void GlDevice::Flush() {
   if (!context.software) return;
+  if (GLsync oldest = std::exchange(flushes_[0], flushes_[1])) {
+    glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(oldest);
+  }
+  flushes_[1] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   unflushed_ = 0;
 }

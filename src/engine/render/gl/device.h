@@ -3,6 +3,7 @@
 // like.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -58,6 +59,7 @@ class GlDevice {
   GlObject partIndices_;
   size_t partBytes_ = 0;
   Mesh cover_;
+  std::array<GLsync, 2> flushes_{};  // the latest, oldest first
   Mesh nothing_{{{Vertex{}}, {0, 0, 0}}};
 };
 
