@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "art/sounds/synth.h"
 #include "art/sounds/vehicle_noises.h"
 #include "art/sounds/vehicle_voice.h"
@@ -16,10 +14,10 @@ float Bend(const std::vector<float>& wave, size_t i) {
 }
 
 void ExpectCleanEnds(const Clip& clip) {
-  const std::vector<float>& wave = clip->samples;
+  std::vector<float> wave;
+  for (const int16_t sample : clip->samples) wave.push_back(sample / AudioClip::kFullScale);
   float peak = 0, sharpest = 0;
   for (size_t i = 1; i + 1 < wave.size(); ++i) {
-    ASSERT_TRUE(std::isfinite(wave[i]));
     peak = std::max(peak, std::abs(wave[i]));
     sharpest = std::max(sharpest, Bend(wave, i));
   }

@@ -12,7 +12,8 @@ namespace {
 Clip Tone(float hz, float seconds) {
   auto clip = std::make_shared<AudioClip>();
   for (int i = 0; i < seconds * clip->sampleRate; ++i) {
-    clip->samples.push_back(0.5f * std::sin(2 * kPi * hz * i / clip->sampleRate));
+    const float wave = std::sin(2 * kPi * hz * i / clip->sampleRate);
+    clip->samples.push_back(static_cast<int16_t>(0.5f * AudioClip::kFullScale * wave));
   }
   return clip;
 }

@@ -151,12 +151,14 @@ float Synth::Peak() const {
 }
 
 Clip Synth::Finish(float peak) const {
-  AudioClip clip{samples_, kRate};
-  const float gain = Ratio(peak, Peak());
+  AudioClip clip{.samples = std::vector<int16_t>(samples_.size()), .sampleRate = kRate};
+  const float gain = Ratio(peak, Peak()) * AudioClip::kFullScale;
   const size_t last = samples_.size() - 1;
   for (size_t i = 0; i <= last; ++i) {
     const float ends = std::min(i * kTick / kFadeIn, (last - i) * kTick / kFadeOut);
-    clip.samples[i] *= loops_ ? gain : gain * Clamp01(ends);
+    const float sample = samples_[i] * (loops_ ? gain : gain * Clamp01(ends));
+    clip.samples[i] = static_cast<int16_t>(
+        std::lround(std::clamp(sample, -AudioClip::kFullScale, AudioClip::kFullScale)));
   }
   return std::make_shared<const AudioClip>(std::move(clip));
 }

@@ -77,8 +77,8 @@ ALuint Mixer::BufferOf(const Clip& clip) {
   if (buffer.name == 0) {
     buffer.clip = clip;
     alGenBuffers(1, &buffer.name);
-    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(float)), clip->sampleRate);
+    alBufferData(buffer.name, AL_FORMAT_MONO16, clip->samples.data(),
+                 static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
   }
   return buffer.name;
 }
