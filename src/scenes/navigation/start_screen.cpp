@@ -47,22 +47,42 @@ Pose Viewpoint(const Map& map, const Start& start) {
   return {eye, LookRotation(subject.position + kUp * 7.0f - eye)};
 }
 
+// Nothing opens the screen again once it closes, so its photographs go with it.
+class ForgetPhotos : public Component {
+ public:
+  std::vector<Ref<Camera>> cameras;
+  std::vector<Ref<Image>> photos;
+
+  void OnDisable() override {
+    if (object().ActiveSelf()) return;  // hidden with what holds it, not closed
+    for (const Ref<Camera>& camera : cameras) {
+      if (camera) camera->target.reset();
+    }
+    for (const Ref<Image>& photo : photos) {
+      if (photo) photo->texture.reset();
+    }
+  }
+};
+
 // Taken once, with the first frame that is drawn.
-std::shared_ptr<Texture> Photograph(Object& studio, const Pose& from) {
+Camera& Photograph(Object& studio, const Pose& from) {
   Camera& camera = studio.AddChild("Photo", from.position, from.rotation).Add<Camera>();
   camera.fieldOfView = 36;
   camera.nearClip = 5;
   camera.target = std::make_shared<RenderTexture>(kPhoto);
   camera.SetEnabled(false);
   camera.Render();
-  return camera.target;
+  return camera;
 }
 
-Button& AddCard(Object& grid, const Card& card, const Start& start,
-                std::shared_ptr<Texture> photo) {
+Button& AddCard(Object& grid, const Card& card, const Start& start, ForgetPhotos& forget,
+                Camera& camera) {
   Object& face = AddGroup(grid, card.name);
   AddFace(face, ButtonStyle::Secondary);
-  AddImage(face, "Photo", Inset(4, 4, 4, kCaptionHeight), kWhite, 11).texture = std::move(photo);
+  Image& photo = AddImage(face, "Photo", Inset(4, 4, 4, kCaptionHeight), kWhite, 11);
+  photo.texture = camera.target;
+  forget.cameras.emplace_back(camera);
+  forget.photos.emplace_back(photo);
   Object& caption = AddColumn(face, "Caption", Along(Corner::Bottom, kCaptionHeight - 8, 5), 0);
   AddLabel(caption, "Label", start.name, {}, LabelStyle::Heading, Corner::Centre).size = 20;
   AddLabel(caption, "Blurb", card.blurb, Tall(20), LabelStyle::Note, Corner::Centre).size = 15;
@@ -76,6 +96,7 @@ void AddStartScreen(Scene& scene, const Map& map, const Vehicle& truck) {
   const Dialog dialog = AddDialog(canvas, "TelaSpawn", "Onde começar?", {920, 680}, "map-marker");
   dialog.root.SetActive(true);
   CloseOnDeparture& closer = dialog.root.Add<CloseOnDeparture>();
+  ForgetPhotos& forget = dialog.root.Add<ForgetPhotos>();
   closer.truck = truck.root;
 
   SpawnInicial& spawn = canvas.Add<SpawnInicial>();
@@ -92,7 +113,8 @@ void AddStartScreen(Scene& scene, const Map& map, const Vehicle& truck) {
   for (const Card& card : kCards) {
     const Start& start = map.FindStart(card.start);
     spawn.*card.position = start.pose.position;
-    spawn.*card.button = AddCard(grid, card, start, Photograph(studio, Viewpoint(map, start)));
+    spawn.*card.button =
+        AddCard(grid, card, start, forget, Photograph(studio, Viewpoint(map, start)));
   }
 }
 
