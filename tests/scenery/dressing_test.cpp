@@ -41,7 +41,9 @@ std::vector<Vec3> PointsOf(const Model& model) {
   std::vector<Vec3> points;
   for (const Model::Part& part : model.parts) {
     if (part.coat != Coat::Matt || part.near > 0) continue;
-    for (const Vertex& vertex : part.mesh.vertices) points.push_back(vertex.position);
+    for (size_t i = 0; i < part.mesh.VertexCount(); ++i) {
+      points.push_back(part.mesh.VertexAt(i).position);
+    }
   }
   for (const auto& [pose, size] : model.solids) {
     for (float x : {-0.5f, 0.0f, 0.5f}) {

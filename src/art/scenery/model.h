@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/kit/mesh_builder.h"
+#include "engine/core/packed_mesh.h"
 
 namespace boleia::scenery {
 
@@ -26,7 +27,7 @@ inline constexpr float kSkylineReach = 900;
 struct Model {
   // Shown to a camera from `near` up to `far` metres away.
   struct Part {
-    MeshData mesh;
+    PackedMesh mesh;
     float near = 0;
     float far = 0;
     Coat coat = Coat::Matt;

@@ -84,7 +84,7 @@ void AddDriver(Scene& scene) {
 Renderer& AddTree(Scene& scene, Plant plant, Vec3 foot) {
   MeshData mesh;
   for (const Model::Part& part : MakePlant(plant, 1).parts) {
-    if (part.near == 0 && part.coat == Coat::Matt) mesh.Append(part.mesh);
+    if (part.near == 0 && part.coat == Coat::Matt) mesh.Append(part.mesh.Unpacked());
   }
   return scene.Add("Arvore", foot).Add<MeshRenderer>(MakeMesh(std::move(mesh)), MakeMaterial());
 }

@@ -105,8 +105,11 @@ Batcher::Batcher(Ground ground)
     : stock_(std::make_shared<Stock>(Stock{{}, std::move(ground), kShadowSlant})) {}
 
 const Model& Batcher::Keep(Model model) {
-  for (const Model::Part& part : model.parts) {
-    for (const Vertex& vertex : part.mesh.vertices) model.bounds.Add(vertex.position);
+  for (Model::Part& part : model.parts) {
+    for (size_t i = 0; i < part.mesh.VertexCount(); ++i) {
+      model.bounds.Add(part.mesh.VertexAt(i).position);
+    }
+    if (part.coat != Coat::Lettered) part.mesh.DropUvs();
   }
   return stock_->models.emplace_back(std::move(model));
 }
@@ -135,8 +138,9 @@ void Batcher::Grow(Plant plant, Vec3 foot, float size, Contact contact) {
 void Batcher::GrowWithin(Plant plant, Vec3 foot, float radius) {
   auto [model, at] = Seedling(plant, foot, 1);
   float reach = radius;
-  for (const Vertex& vertex : model->parts.front().mesh.vertices) {
-    reach = std::max(reach, Length(Flat(vertex.position)));
+  const PackedMesh& mesh = model->parts.front().mesh;
+  for (size_t i = 0; i < mesh.VertexCount(); ++i) {
+    reach = std::max(reach, Length(Flat(mesh.VertexAt(i).position)));
   }
   const float width = radius / reach;
   at.scale = {width, at.scale.y * std::sqrt(width), width};

@@ -61,8 +61,8 @@ const MeshData& CellRenderer::Assemble(Vec3 eye, float detail) {
 
   size_t vertices = 0, indices = 0;
   for (const Choice& choice : chosen_) {
-    vertices += choice.part->mesh.vertices.size();
-    indices += choice.part->mesh.indices.size();
+    vertices += choice.part->mesh.VertexCount();
+    indices += choice.part->mesh.IndexCount();
   }
   MeshData data;
   data.vertices.reserve(vertices);
@@ -97,19 +97,22 @@ std::vector<CellRenderer::Choice> CellRenderer::Choose(Vec3 eye, float detail) c
 void CellRenderer::AddStanding(MeshData& to, const Choice& choice) const {
   Placement at = *choice.at;
   if (coat_ == Coat::Matt) at.scale.y *= choice.presence;
+  const PackedMesh& from = choice.part->mesh;
   const auto first = static_cast<uint32_t>(to.vertices.size());
-  for (Vertex v : choice.part->mesh.vertices) {
+  for (size_t i = 0; i < from.VertexCount(); ++i) {
+    Vertex v = from.VertexAt(i);
     if (coat_ == Coat::Lettered) v.color.a *= choice.presence;
     to.vertices.push_back({at * v.position, at.Turned(v.normal), v.uv, Tinted(v.color, at.tint)});
   }
-  for (uint32_t index : choice.part->mesh.indices) to.indices.push_back(first + index);
+  for (size_t i = 0; i < from.IndexCount(); ++i) to.indices.push_back(first + from.IndexAt(i));
 }
 
 // Flattened, the faces that the sun sees cover a shape's shadow just once.
 void CellRenderer::AddLying(MeshData& to, const Choice& choice) const {
-  const MeshData& from = choice.part->mesh;
+  const PackedMesh& from = choice.part->mesh;
   const auto first = static_cast<uint32_t>(to.vertices.size());
-  for (Vertex v : from.vertices) {
+  for (size_t i = 0; i < from.VertexCount(); ++i) {
+    Vertex v = from.VertexAt(i);
     const Vec3 above = *choice.at * v.position;
     const float height = std::max(v.position.y, 0.0f) * choice.at->scale.y;
     const Vec2 point = Flat(above) + stock_->shadowSlant * height;
@@ -117,9 +120,9 @@ void CellRenderer::AddLying(MeshData& to, const Choice& choice) const {
     v.color.a *= choice.presence;
     to.vertices.push_back({Raised(point, stock_->ground(point)), kUp, {}, v.color});
   }
-  for (size_t i = 0; i < from.indices.size(); i += 3) {
-    const uint32_t a = first + from.indices[i], b = first + from.indices[i + 1],
-                   c = first + from.indices[i + 2];
+  for (size_t i = 0; i + 2 < from.IndexCount(); i += 3) {
+    const uint32_t a = first + from.IndexAt(i), b = first + from.IndexAt(i + 1),
+                   c = first + from.IndexAt(i + 2);
     const Vec3 corner = to.vertices[a].position;
     if (Cross(to.vertices[b].position - corner, to.vertices[c].position - corner).y > 0.01f) {
       to.indices.insert(to.indices.end(), {a, b, c});
