@@ -47,7 +47,8 @@ class Planter {
     if (relief_.seaDistance.Sample(point) < kBeachWidth * (0.8f + 0.4f * ragged) || water < 5) {
       return Cover::Sand;
     }
-    const float clearance = std::min(land_.roadDistance.At(x, z), land_.plotDistance.At(x, z));
+    const float clearance =
+        std::min<float>(land_.roadDistance.At(x, z), land_.plotDistance.At(x, z));
     const float cut = relief_.height.Sample(point) - height;
     if (cut > 0.7f && clearance > 3 &&
         Slope(land_.height, x, z) > 0.14f + 0.24f * Noise(point / 14.0f, relief_.seed)) {

@@ -48,7 +48,7 @@ class Earthworks {
       const Vec2 point = demands_.Position(x, z);
       const float t = NearestOnSegment(from, to, point);
       const float away = Distance(Lerp(from, to, t), point) - halfWidth;
-      land_.roadDistance.At(x, z) = std::min(land_.roadDistance.At(x, z), away);
+      land_.roadDistance.At(x, z) = std::min<float>(land_.roadDistance.At(x, z), away);
       if (onGround) demands_.At(x, z).Add(away, Lerp(a.y, b.y, t));
     });
   }
@@ -92,7 +92,7 @@ class Earthworks {
     const float reach = Length(plot.size) / 2 + Land::kFar;
     demands_.ForEachNear(Flat(plot.pose.position), reach, [&](int x, int z) {
       const float away = plot.DistanceTo(demands_.Position(x, z));
-      if (ofSite) land_.plotDistance.At(x, z) = std::min(land_.plotDistance.At(x, z), away);
+      if (ofSite) land_.plotDistance.At(x, z) = std::min<float>(land_.plotDistance.At(x, z), away);
       demands_.At(x, z).Add(away, plot.pose.position.y);
     });
   }

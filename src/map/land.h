@@ -1,7 +1,9 @@
 // The ground as a square grid centred on the origin, already shaped to the roads and plots.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,9 +27,25 @@ enum class Cover : uint8_t {
   Water
 };
 
+// Metres to the centimetre, in half the room of a float, within ±327 m.
+class Centimetres {
+ public:
+  Centimetres() = default;
+  Centimetres(float metres)  // NOLINT(google-explicit-constructor)
+      : value_(static_cast<int16_t>(std::lround(Clamp(metres * 100, -kMost, kMost)))) {}
+  operator float() const { return value_ / 100.0f; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  static constexpr float kMost = 32767;
+  int16_t value_ = 0;
+};
+
 // Values at the corners of square cells, row by row from the south-west.
 template <class T>
 struct Grid {
+  // What Sample blends in: floats, for values kept smaller.
+  using Blend = std::conditional_t<std::is_class_v<T> && std::is_convertible_v<T, float>, float, T>;
+
   static constexpr float kHalfExtent = 2048;
 
   int side = 0;
@@ -49,12 +67,13 @@ struct Grid {
     const Size corner(Locate(point) + 0.5f);
     return At(corner.x, corner.y);
   }
-  T Sample(Vec2 point) const {
+  Blend Sample(Vec2 point) const {
     const Vec2 at = Locate(point);
     const Size cell(at);
     const Vec2 t = at - Vec2(cell);
     const T* row = &At(cell.x, cell.y);
-    return glm::mix(glm::mix(row[0], row[1], t.x), glm::mix(row[side], row[side + 1], t.x), t.y);
+    const Blend a = row[0], b = row[1], c = row[side], d = row[side + 1];
+    return glm::mix(glm::mix(a, b, t.x), glm::mix(c, d, t.x), t.y);
   }
 
   // Sets every value to `value(position, x, z)`, on several threads.
@@ -82,9 +101,9 @@ struct Land {
   static constexpr float kLimit = 1800;
 
   Grid<float> height;
-  Grid<float> roadDistance;   // from asphalt, pavement, dirt road or railway; negative on them
-  Grid<float> plotDistance;   // from the plots of sites
-  Grid<float> waterDistance;  // on a coarser grid, at any distance; negative in the water
+  Grid<Centimetres> roadDistance;  // from asphalt, pavement, dirt road or railway; negative on them
+  Grid<Centimetres> plotDistance;  // from the plots of sites
+  Grid<float> waterDistance;       // on a coarser grid, at any distance; negative in the water
   Grid<Cover> cover;
 };
 

@@ -62,8 +62,8 @@ float HeightError(const Land& land, Size point, Size a, Size b) {
   constexpr float kUnseenDepth = -1.5f, kOverRoad = 3.5f, kOutOfBounds = 0.5f;
   const auto height = [&](Size at) { return std::max(land.height.At(at.x, at.y), kUnseenDepth); };
   const float tooHigh = (height(a) + height(b)) / 2 - height(point);
-  const float clearance =
-      std::min(land.roadDistance.At(point.x, point.y), land.plotDistance.At(point.x, point.y));
+  const float clearance = std::min<float>(land.roadDistance.At(point.x, point.y),
+                                          land.plotDistance.At(point.x, point.y));
   const float reach = Distance(Vec2(a), Vec2(point)) * Land::kStep;
   if (tooHigh > 0 && clearance < std::min(reach, Land::kFar)) return tooHigh * kOverRoad;
   const Vec2 out = glm::abs(land.height.Position(point.x, point.y));
