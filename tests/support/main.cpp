@@ -28,10 +28,7 @@ std::vector<std::string> TakeLogged(LogLevel level) { return std::exchange(logge
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-  boleia::FailOnSceneError watch;
-  listeners.Append(&watch);
-  const int result = RUN_ALL_TESTS();
-  listeners.Release(&watch);
-  return result;
+  // Owned by the tests, so that a process forked in one may exit whenever it likes.
+  testing::UnitTest::GetInstance()->listeners().Append(new boleia::FailOnSceneError);
+  return RUN_ALL_TESTS();
 }
