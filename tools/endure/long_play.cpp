@@ -95,7 +95,9 @@ class Stamper : public Component {
   stamper.KeepAcrossLoads();
   stamper.Add<Stamper>(stamps);
   for (Random random(seed);;) {
-    player.LoadScene(random.Pick(std::array{"menu", "shop", "wheel", "drive-1"}));
+    const std::string drive = fmt::format("drive-{}", random.Int(1, kVehicleCount + 1));
+    player.LoadScene(
+        random.Pick(std::array<std::string, 5>{"menu", "shop", "wheel", "proving-ground", drive}));
     for (int frames = random.Int(0, 120); frames > 0; --frames) {
       player.Frame();
       std::this_thread::sleep_for(Duration(player.frameSeconds));
