@@ -17,8 +17,13 @@ class Cameras : public AtTheWheel {
     ASSERT_EQ(View().name, view);
   }
 
+  // A drag across the middle of the view.
   void MoveMouse(Vec2 pixels) {
-    player.engine.input.Push(input_event::MouseMove{{640, 360}, pixels});
+    Input& input = player.engine.input;
+    input.Push(input_event::MouseMove{{640, 360}, {}});
+    input.Push(input_event::KeyChange{Key::Mouse0, true});
+    input.Push(input_event::MouseMove{{640, 360}, pixels});
+    input.Push(input_event::KeyChange{Key::Mouse0, false});
     player.Wait(2);
   }
 

@@ -43,10 +43,13 @@ TEST_F(OnFoot, WalksRunsAndLooksAroundWithKeysOrJoysticks) {
   player.SetKey(Key::W, false);
 
   player.frameSeconds = 1.0f / 144;  // most frames have no physics step
+  player.engine.input.Push(input_event::MouseMove{{640, 360}, {}});
+  player.SetKey(Key::Mouse0, true);
   for (int i = 0; i < 30; ++i) {
     player.engine.input.Push(input_event::MouseMove{{640, 360}, {10, 10}});
     player.Frame();
   }
+  player.SetKey(Key::Mouse0, false);
   player.Wait(0.1f);
   EXPECT_NEAR(YawOf(walker.Forward()), 90, 1);
   EXPECT_NEAR(View().LocalEuler().x, 310, 0.1f);

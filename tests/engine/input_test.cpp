@@ -28,6 +28,20 @@ TEST_F(InputTest, AClickFasterThanAFrameIsStillAPressAndThenARelease) {
   EXPECT_TRUE(input.Touches().empty());
 }
 
+// The pointer that reaches for the buttons must not swing the view on its way.
+TEST_F(InputTest, TheMouseLooksRoundOnlyWhileItDrags) {
+  Frame({MouseMove{{5, 5}, {30, -20}}});
+  EXPECT_EQ(input.Axis("Mouse X"), 0);
+  EXPECT_EQ(input.MousePosition(), Vec2(5, 5));
+  Frame({KeyChange{Key::Mouse0, true}});
+  Frame({MouseMove{{35, 5}, {30, -20}}});
+  EXPECT_EQ(input.Axis("Mouse X"), 3);
+  EXPECT_EQ(input.Axis("Mouse Y"), -2);
+  Frame({KeyChange{Key::Mouse0, false}});
+  Frame({MouseMove{{65, 5}, {30, 0}}});
+  EXPECT_EQ(input.Axis("Mouse X"), 0);
+}
+
 TEST_F(InputTest, AnAxisEasesAndSnapsThroughTheCentre) {
   Frame({KeyChange{Key::UpArrow, true}});
   EXPECT_EQ(input.RawAxis("Vertical"), 1);

@@ -121,6 +121,8 @@ bool Input::Apply(const input_event::MouseMove& event) {
     return false;
   }
   mouse_ = event.position;
+  // Only a drag looks round, since the same pointer has to travel to the buttons.
+  if (!down_[Index(Key::Mouse0)]) return true;
   motion_[kMouseX] += event.delta.x * kMouseScale;
   motion_[kMouseY] += event.delta.y * kMouseScale;
   return true;

@@ -62,8 +62,8 @@ using InputEvent = std::variant<input_event::KeyChange, input_event::Finger, inp
                                 input_event::Tilt, input_event::FocusLost>;
 
 // Keys and the axes that follow them. The axes are "Horizontal" and "Vertical" (WASD and arrows,
-// -1..1), "Mouse X" and "Mouse Y" (a tenth of the pixels moved) and "Mouse ScrollWheel" (a tenth of
-// the notches); any other name is a scene error.
+// -1..1), "Mouse X" and "Mouse Y" (a tenth of the pixels dragged with the left button) and
+// "Mouse ScrollWheel" (a tenth of the notches); any other name is a scene error.
 class KeyState {
  public:
   bool KeyHeld(Key key) const { return held_[Index(key)]; }
