@@ -135,7 +135,7 @@ void Vehicle_Funcoes::GuincharVeiculoGRATIS() {
 
 void Vehicle_Funcoes::Tow() {
   StartRoutine(Carregar(TempoCarregamento));
-  const Quat heading = Euler(0, 90, 0);
+  const Quat heading = Euler(0, kTowHeading, 0);
   Caminhão->SetPose({Garagem, heading});
   // One that is in use comes along and lines up by itself; turning it would swing the truck round.
   for (const Ref<Object>& trailer : Carreta) {

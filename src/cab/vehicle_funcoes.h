@@ -25,6 +25,7 @@ struct Material;
 class Vehicle_Funcoes : public CameraCycle {
  public:
   static constexpr float kTowPrice = 1500;  // reais
+  static constexpr float kTowHeading = 90;  // degrees, whatever the garage
 
   HudSets hud;
   Ref<Weather> weather;

@@ -131,7 +131,7 @@ TEST(Hud, TowsChargeAsMarkedAndBringTheTrailer) {
     EXPECT_EQ(p.Money(), before - price);
     EXPECT_LT(Distance(p.truck.object().Position(), p.cab.Garagem), 1);
     EXPECT_LT(Distance(trailer.Position(), p.cab.Garagem), 5);
-    EXPECT_LT(Angle(trailer.Forward(), kRight), 3);
+    EXPECT_NEAR(DeltaAngle(YawOf(trailer.Forward()), Vehicle_Funcoes::kTowHeading), 0, 3);
   }
 }
 

@@ -23,6 +23,14 @@ TEST(Stranded, ATruckOnItsRoofInTheSeaIsTowedHomeForFree) {
   player.Wait(15);
   EXPECT_LT(Distance(truck.Position(), home), 100);
   EXPECT_LT(Angle(truck.Up(), kUp), 10);
+
+  // Home is somewhere to drive off from, not a yard whose fence stands ahead.
+  player.Tap("FecharAnuncio");
+  const Vec3 towed = truck.Position();
+  const float life = player.Vehicle()->vehicleLife;
+  player.Hold("ZorvButtonUp", 8);
+  EXPECT_GT(Distance(truck.Position(), towed), 35);
+  EXPECT_EQ(player.Vehicle()->vehicleLife, life);
 }
 
 TEST(Stranded, NeitherPausingNorGettingOutLeavesTheTowHalfDone) {

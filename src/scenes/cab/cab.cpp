@@ -64,7 +64,13 @@ void SetUpTow(const Cab& cab) {
   Vehicle_Funcoes& functions = cab.functions;
   functions.ManagerAds = cab.scene.Find<AdManager>();
   functions.Caminhão = cab.truck.root;
-  functions.Garagem = cab.scene.engine().Shared<Map>().FindSite("Garagem").spawn.position;
+  // Where a new game begins, on the road before the garage. In the yard the tow's heading faces the
+  // fence, and the way out is a lap of the yard that nothing shows.
+  const Pose home = cab.scene.engine().Shared<Map>().FindStart("Garagem").pose;
+  if (std::abs(DeltaAngle(YawOf(home.rotation * kForward), Vehicle_Funcoes::kTowHeading)) > 1) {
+    throw SceneError("the garage's start must face the tow's heading");
+  }
+  functions.Garagem = home.position;
   functions.TempoCarregamento = cab.settings["TempoCarregamento"].Within(0, 30);
   for (const SemiTrailer* trailer : cab.scene.FindAll<SemiTrailer>(Search::IncludeInactive)) {
     // Not those that stand in a yard, which would be spun where they are.
