@@ -77,6 +77,18 @@ Pose Site::SpawnFacing(float heading) const {
   return Facing(yard.pose.position + Raised(RightOf(direction) * kLoopRadius, 0), direction);
 }
 
+Pose Site::BayFacing(float heading, float ahead, float behind) const {
+  constexpr float kWidestTurn = 60;  // degrees from the way out; the gate then still spans 12 m
+  constexpr float kInside = 6;       // m from the front of the rig back to the gate
+  constexpr float kClear = 2;        // m of yard kept round the rear
+  const Vec2 direction = Heading(heading);
+  const float outward = Dot(direction, Flat(entrance.rotation * kForward));
+  if (outward < std::cos(Radians(kWidestTurn))) return SpawnFacing(heading);
+  const Vec2 at = Flat(entrance.position) - direction * (kInside / outward + ahead);
+  if (yard.DistanceTo(at - direction * behind) > -kClear) return SpawnFacing(heading);
+  return Facing(Raised(at, yard.pose.position.y), direction);
+}
+
 void LayDriveways(Survey& survey, const Data& sites) {
   Map& map = survey.map;
   for (const Data& entry : sites.Items()) {

@@ -160,8 +160,8 @@ TEST_F(Boards, ADoubleTapOnTheOpenButtonTakesNoFreight) {
   EXPECT_TRUE(player.Sees("AguardarCarregamento"));
 }
 
-// Loaded, the truck stands on the way round the yard, and the turn out of it meets the gate aslant.
-TEST_F(Boards, TheTruckComesRoundTheYardAndOutOfTheGateUnscathed) {
+// Loaded, the truck stands where driving on takes it out of the gate, past posts that it hides.
+TEST_F(Boards, TheTruckDrivesStraightOutOfTheGateUnscathed) {
   Start("drive-1");
   player.Drive("EmpBrLogis");
   player.Tap("ActBRLogistica");
@@ -170,13 +170,7 @@ TEST_F(Boards, TheTruckComesRoundTheYardAndOutOfTheGateUnscathed) {
   player.Wait(5);
   const ZorvVehicleController& truck = *player.Vehicle();
   const float life = truck.vehicleLife;
-  player.SetKey(Key::W, true);
-  for (const float turning : {2.5f, 2.0f}) {
-    player.HoldKey(Key::A, turning);
-    player.Wait(0.5f);
-  }
-  player.Wait(6);
-  player.SetKey(Key::W, false);
+  player.HoldKey(Key::W, 7);
   const Site& site = player.engine.Shared<Map>().FindSite("BrLogistica");
   EXPECT_GT(site.plot.DistanceTo(Flat(truck.object().Position())), 10);
   EXPECT_EQ(truck.vehicleLife, life);

@@ -118,6 +118,37 @@ TEST_F(MapTest, YardsAreLevelAndHoldARigAtAnyHeading) {
   EXPECT_NEAR(Length(across), across.z, 0.01f) << "the docks face each other, on one level";
 }
 
+// A truck loaded facing near enough the way out has only to drive on, its corners clear of the
+// posts.
+TEST_F(MapTest, ABayThatFacesTheGateLeadsStraightOutOfIt) {
+  constexpr float kHalfTruck = 1.25f, kAhead = 5, kBehind = 5;
+  for (const Site& site : map.sites) {
+    SCOPED_TRACE(site.id);
+    const Vec2 out = Flat(site.entrance.rotation * kForward);
+    for (float heading = 0; heading < 360; heading += 15) {
+      SCOPED_TRACE(heading);
+      const Pose bay = site.BayFacing(heading, kAhead, kBehind);
+      const Vec2 along = Flat(bay.rotation * kForward);
+      const float outward = Dot(along, out);
+      if (outward < 0.7f) continue;
+      ASSERT_GT(Distance(bay.position, site.SpawnFacing(heading).position), 1);
+      for (const Vec3 corner : {Vec3(-kHalfTruck, 0, -kBehind), Vec3(kHalfTruck, 0, kAhead)}) {
+        EXPECT_LT(site.yard.DistanceTo(Flat(bay * corner)), -1);
+      }
+      const Vec2 gate = Flat(site.entrance.position);
+      const Vec2 crossing =
+          Flat(bay.position) + along * (Dot(gate - Flat(bay.position), out) / outward);
+      EXPECT_LT(Distance(crossing, gate) + kHalfTruck / outward, Site::kGateWidth / 2);
+      EXPECT_NEAR(map.Height(Flat(bay.position)), bay.position.y - Land::kRoadBed, 0.05f);
+    }
+    const float away = YawOf(Raised(-out, 0));
+    EXPECT_EQ(site.BayFacing(away, kAhead, kBehind).position, site.SpawnFacing(away).position);
+    const float inLine = YawOf(Raised(out, 0));
+    EXPECT_EQ(site.BayFacing(inLine, 30, 60).position, site.SpawnFacing(inLine).position)
+        << "a rig too long for the yard";
+  }
+}
+
 TEST(MapData, MistakesAreRefusedWithFileAndLine) {
   const struct {
     std::string file, from, to, problem;

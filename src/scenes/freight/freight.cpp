@@ -1,5 +1,8 @@
 #include "scenes/freight/freight.h"
 
+#include <optional>
+
+#include "art/vehicles/vehicle_model.h"
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/platform/currency.h"
@@ -23,8 +26,10 @@ Object& Named(const Scene& scene, const std::string& name) {
 // Makes the objects that a board's table names, all but its loads.
 class BoardBuilder {
  public:
-  BoardBuilder(CargoBoard& board, const Vehicle& truck)
+  // A truck with nothing behind it is loaded where it can drive straight out of the yard.
+  BoardBuilder(CargoBoard& board, const Vehicle& truck, bool alone)
       : board_(board),
+        reach_(alone ? std::optional(Reach(*truck.body.model)) : std::nullopt),
         scene_(truck.root->scene()),
         data_(scene_.engine().LoadData("freight.toml")),
         screen_(AddJobScreen(board, truck)),
@@ -48,7 +53,8 @@ class BoardBuilder {
   void Add(const CompanyRow& row) {
     const CompanyPlace place = AddCompany(
         screen_, SiteOf(row.zone), {row.zone, row.prompt, row.openButton, row.board, row.marker});
-    const Pose bay = place.site.SpawnFacing(row.yaw);
+    const Pose bay = reach_ ? place.site.BayFacing(row.yaw, reach_->x, reach_->y)
+                            : place.site.SpawnFacing(row.yaw);
     board_.Fill(*place.zone.Canvas1, place.open.object(), place.board.root,
                 scene_.Add(row.spawn, bay.position, bay.rotation));
     place.board.close.onClick.Add(Calls(board_, &CargoBoard::Fecha, row));
@@ -87,7 +93,11 @@ class BoardBuilder {
     board_.payPopups.push_back(popup);
   }
 
+  // How far the body reaches ahead of the truck's origin, and behind it.
+  static Vec2 Reach(const VehicleModel& model) { return {model.bounds.max.z, -model.bounds.min.z}; }
+
   CargoBoard& board_;
+  std::optional<Vec2> reach_;
   Scene& scene_;
   Data data_;
   JobScreen screen_;
@@ -97,13 +107,13 @@ class BoardBuilder {
 };
 
 JobBoard& AddRigidBoard(CargoBoard& board, const Vehicle& truck, const std::string& modelName) {
-  BoardBuilder(board, truck).Build();
+  BoardBuilder(board, truck, true).Build();
   AddCargoModels(board, truck, modelName);
   return board;
 }
 
 JobBoard& AddHeavyBoard(Backup& board, const Vehicle& truck) {
-  BoardBuilder(board, truck).Build();
+  BoardBuilder(board, truck, false).Build();
   AddTrailers(board, truck);
   const Data loaded = board.engine().LoadData("freight.toml")["Backup"];
   board.MassVeh = loaded.Get<float>("MassVeh");
