@@ -15,8 +15,9 @@ struct Output {
   std::vector<const LogTap::Listener*> taps;
 };
 
+// Never destroyed, so that a message or a tap may still come while the program exits.
 Output& TheOutput() {
-  static Output output;
+  static Output& output = *new Output;
   return output;
 }
 
