@@ -1,8 +1,6 @@
 #define VARYING in
 #include "surface.glsl"
 
-#define HAS_ALPHA (BLENDED == 1 || CUTOUT == 1)
-
 uniform sampler2D uTexture;
 uniform sampler2D uColorMap;
 uniform vec4 uFinish;  // metallic; glossiness; sharpness of highlights; seconds

@@ -1,13 +1,13 @@
 // What both stages of the surface shader share. The renderer sets each feature to 0 or 1, LAMPS to a
 // count and SHADOWS to 0, 1 (hard) or 2 (soft). Whatever can be is worked out per vertex.
-//
-// One vertex stage serves every variant that differs only in its pixels, so what passes between the
-// stages hangs on what it is given alone: LIT, GLOW, MIRROR, SHADOWS and these two.
-//   FLAT_MAPPED   ground and water, whose triangles are too large for fog per vertex
-//   PIXEL_NORMAL  lamps or highlights need the normal at each pixel
 #include "view.glsl"
 
+// Ground and water have triangles too large for fog per vertex.
+#define FLAT_MAPPED (GROUND == 1 || WATER == 1)
+#define PIXEL_NORMAL (SHINY == 1 || LAMPS > 0)
 #define PIXEL_POSITION (PIXEL_NORMAL || FLAT_MAPPED || SHADOWS > 0)
+#define HAS_ALPHA (BLENDED == 1 || CUTOUT == 1)
+#define HAS_UV ((TEXTURED == 1 && MIRROR == 0 && !FLAT_MAPPED) || GLOW == 1)
 
 uniform vec4 uEmission;  // colour; scale of the fog
 uniform vec4 uTiling;    // scale; offset
@@ -16,9 +16,15 @@ VARYING vec3 vColor;  // with all the light that is known per vertex
 #if !FLAT_MAPPED
 VARYING float vClear;  // what shows through the fog
 #endif
+#if HAS_ALPHA
 VARYING float vAlpha;
+#endif
+#if HAS_UV
 VARYING vec2 vUv;
+#endif
+#if COLOR_MAP
 VARYING vec2 vMapUv;
+#endif
 #if MIRROR
 VARYING vec3 vScreen;
 #endif

@@ -43,9 +43,15 @@ void main() {
 #if !FLAT_MAPPED
   vClear = Clear(position);
 #endif
+#if HAS_ALPHA
   vAlpha = aColor.a * uColor.a;
+#endif
+#if HAS_UV
   vUv = aUv * uTiling.xy + uTiling.zw;
+#endif
+#if COLOR_MAP
   vMapUv = aUv;
+#endif
 #if MIRROR
   vScreen = vec3((gl_Position.xy + gl_Position.w) * 0.5, gl_Position.w);
 #endif

@@ -16,7 +16,7 @@ class Engine;
 class Window {
  public:
   // Full screen if no size is given. Throws std::runtime_error, with one line for the player, if
-  // there is no display or no OpenGL ES 3.1.
+  // there is no display or no OpenGL ES 3.
   Window(const std::string& title, std::optional<Size> size);
   ~Window();
 

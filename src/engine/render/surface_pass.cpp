@@ -68,27 +68,6 @@ bool FacesClockwise(const DrawItem& item, const View& view) {
   return item.Mirrored() == view.camera.invertCulling;
 }
 
-// What the vertex stage is given: all that decides what passes to the fragment stage.
-std::string VertexDefines(uint32_t features, int lamps, Shadows shadows) {
-  const auto has = [&](uint32_t feature) { return (features & feature) != 0 ? 1 : 0; };
-  return fmt::format(
-      "#define LIT {}\n#define GLOW {}\n#define MIRROR {}\n#define SHADOWS {}\n"
-      "#define FLAT_MAPPED {}\n#define PIXEL_NORMAL {}\n",
-      has(kLit), has(kGlow), has(kMirror), static_cast<int>(shadows), has(kGround | kWater),
-      has(kShiny) | (lamps > 0 ? 1 : 0));
-}
-
-std::string FragmentDefines(uint32_t features, int lamps) {
-  std::string defines = fmt::format("#define LAMPS {}\n", lamps);
-  for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
-    const uint32_t feature = 1u << bit;
-    if (feature & (kLit | kGlow | kMirror)) continue;
-    defines +=
-        fmt::format("#define {} {}\n", kFeatureNames[bit], (features & feature) != 0 ? 1 : 0);
-  }
-  return defines;
-}
-
 }  // namespace
 
 const Texture* SurfacePass::TextureFor(const Material& material) {
@@ -127,13 +106,15 @@ SurfacePass::Variant SurfacePass::VariantFor(const Material& material, bool wet,
 
 const SurfacePass::Program& SurfacePass::ProgramFor(Variant variant) {
   if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
-  const GlPipeline& gl =
-      device_.Pipeline("surface", VertexDefines(variant.features, variant.lamps, variant.shadows),
-                       FragmentDefines(variant.features, variant.lamps));
-  const GLuint fragment = gl.fragment().id();
-  glProgramUniform1i(fragment, gl.fragment().Uniform("uShadowMap"), kShadowUnit);
-  glProgramUniform1i(fragment, gl.fragment().Uniform("uColorMap"), kColorMapUnit);
-  gl.Validate();
+  std::string defines = fmt::format("#define LAMPS {}\n#define SHADOWS {}\n", variant.lamps,
+                                    static_cast<int>(variant.shadows));
+  for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+    defines += fmt::format("#define {} {}\n", kFeatureNames[bit], variant.features >> bit & 1);
+  }
+  const GlProgram& gl = device_.Program("surface", defines);
+  gl.Use();
+  glUniform1i(gl.Uniform("uShadowMap"), kShadowUnit);
+  glUniform1i(gl.Uniform("uColorMap"), kColorMapUnit);
   return programs_[variant] = {&gl,
                                gl.Uniform("uModel"),
                                gl.Uniform("uNormalMatrix"),
@@ -192,10 +173,7 @@ void SurfacePass::Begin(const DrawItem& item, const LampsOnItem& lamps,
   }
   SetUniform(program.model, item.model);
   SetUniform(program.normalMatrix, NormalMatrix(item));
-  if (variant.lamps > 0) {
-    glProgramUniform4fv(program.gl->fragment().id(), program.lamps.inFragment, variant.lamps * 3,
-                        &lamps.uniforms[0].place.x);
-  }
+  if (variant.lamps > 0) glUniform4fv(program.lamps, variant.lamps * 3, &lamps.uniforms[0].place.x);
   glFrontFace(FacesClockwise(item, conditions.view) ? GL_CW : GL_CCW);
 }
 

@@ -45,8 +45,8 @@ class SurfacePass {
     auto operator<=>(const Variant&) const = default;
   };
   struct Program {
-    const GlPipeline* gl;
-    StageUniforms model, normalMatrix, color, emission, emissionMask, tiling, finish, lamps;
+    const GlProgram* gl;
+    GLint model, normalMatrix, color, emission, emissionMask, tiling, finish, lamps;
   };
 
   Variant VariantFor(const Material& material, bool wet, int lamps, Shadows shadows);

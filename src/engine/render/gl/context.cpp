@@ -31,19 +31,15 @@ GlContext::GlContext(bool windowed) {
   if (!windowed) {
     // The display is the process's one and only, so it is never terminated.
     display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    constexpr EGLint kVersion[]{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 1,
-                                EGL_NONE};
+    constexpr EGLint kVersion[]{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (eglInitialize(display_, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
       context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
     }
     MakeCurrent();
   }
-  GLint major = 0, minor = 0;
-  if ((windowed || context_) && glGetString(GL_VERSION)) {
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
+  if ((!windowed && !context_) || !glGetString(GL_VERSION)) {
+    throw std::runtime_error("there is no OpenGL ES 3 to draw with");
   }
-  if (major * 10 + minor < 31) throw std::runtime_error("there is no OpenGL ES 3.1 to draw with");
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   software = Mentions(GL_RENDERER, "llvmpipe");
   // The software rasteriser's own anisotropy can take minutes over one pixel near the horizon.

@@ -1,7 +1,6 @@
 #include "engine/render/gl/device.h"
 
 #include <GLES2/gl2ext.h>
-#include <fmt/core.h>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -115,17 +114,6 @@ GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality
 
 const GlProgram& GlDevice::Program(const std::string& name, const std::string& defines) {
   return programs_.try_emplace(name + defines, shaderDir_, name, defines).first->second;
-}
-
-const GlPipeline& GlDevice::Pipeline(const std::string& name, const std::string& vertexDefines,
-                                     const std::string& fragmentDefines) {
-  const auto stage = [&](GLenum kind, const std::string& defines) -> const GlProgram& {
-    const std::string key = fmt::format("{} {} {}", name, kind, defines);
-    return stages_.try_emplace(key, shaderDir_, name, defines, kind).first->second;
-  };
-  const GlProgram& vertex = stage(GL_VERTEX_SHADER, vertexDefines);
-  const GlProgram& fragment = stage(GL_FRAGMENT_SHADER, vertexDefines + fragmentDefines);
-  return pipelines_.try_emplace({&vertex, &fragment}, vertex, fragment).first->second;
 }
 
 void GlDevice::Bind(const Texture& texture, int unit) {

@@ -25,9 +25,6 @@ class GlDevice {
 
   // data/shaders/`name`.vert and .frag, compiled at the first call.
   const GlProgram& Program(const std::string& name, const std::string& defines = "");
-  // Their vertex stage compiled from only `vertexDefines`, and their fragment stage from both.
-  const GlPipeline& Pipeline(const std::string& name, const std::string& vertexDefines,
-                             const std::string& fragmentDefines);
   // Uploads it first if it is new or has changed. Leaves `unit` the active one.
   void Bind(const Texture& texture, int unit = 0);
   bool WantsAnisotropy(const Texture& texture) const;
@@ -58,8 +55,6 @@ class GlDevice {
   std::filesystem::path shaderDir_;
   const Quality& quality_;
   std::map<std::string, GlProgram> programs_;
-  std::map<std::string, GlProgram> stages_;
-  std::map<std::pair<const GlProgram*, const GlProgram*>, GlPipeline> pipelines_;
   int unflushed_ = 0;  // triangles
   GlObject partIndices_;
   size_t partBytes_ = 0;
