@@ -52,7 +52,8 @@ void ReadWalker(const Data& data, ZorvRigidbodyController& group) {
 void AddMessages(Object& screen, ControlsDisplay& display) {
   AddLabel(screen, "enterVehicleText", "", Centred({520, 40}, {0, -120}), LabelStyle::Hud,
            Corner::Centre);
-  Text& paused = AddNotice(screen, "Pausado", "Pausado", "pause", Centred({200, 56}, {0, 180}));
+  // Above the guidance, where the pause menu doesn't cover it.
+  Text& paused = AddNotice(screen, "Pausado", "Pausado", "pause", Centred({200, 56}, {0, 318}));
   display.shown.push_back({paused.object().Parent(), ControlsDisplay::kPaused});
 }
 
