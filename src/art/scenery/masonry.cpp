@@ -49,12 +49,13 @@ void StripedWalls(Draft& d, Vec3 size, Color color, std::initializer_list<Stripe
   }
   if (top < size.y) strips.push_back({top, size.y, color});
   EachWall(d, size, [&](int, float width) {
-    for (const auto& [low, high, paint] : strips) {
+    for (const Stripe& stripe : strips) {
       const MeshBuilder::Mark strip = d.body.Here();
-      Panel(d.body.Paint(paint), kUp * ((low + high) / 2), {width, high - low});
+      Panel(d.body.Paint(stripe.color), kUp * ((stripe.low + stripe.high) / 2),
+            {width, stripe.high - stripe.low});
       d.body.Shade(
           [&](const Vertex& v) {
-            const float y = Lerp(low, high, v.uv.y);
+            const float y = Lerp(stripe.low, stripe.high, v.uv.y);
             return Lerp(0.8f, 1.02f, InverseLerp(-kFooting, size.y, y));
           },
           strip);

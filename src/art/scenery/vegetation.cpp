@@ -27,10 +27,11 @@ struct Habit {
   int lumps = 5;
 };
 
-Model TreeOf(MeshData near, MeshData middle, MeshData far, float girth, float reach = kFar) {
-  return {.parts = {{std::move(near), 0, kNear},
+Model TreeOf(const MeshData& near, const MeshData& middle, const MeshData& far, float girth,
+             float reach = kFar) {
+  return {.parts = {{near, 0, kNear},
                     {middle, kNear, kMiddle},
-                    {std::move(far), kMiddle, reach, Coat::Matt, true},
+                    {far, kMiddle, reach, Coat::Matt, true},
                     {middle, 0, kShadowReach, Coat::Shadow}},
           .solids = {{{kUp * 2.0f}, {girth * 1.7f, 6, girth * 1.7f}}}};
 }
@@ -55,7 +56,7 @@ Model Crowned(const Habit& habit, Random& random) {
   middle.Add(Wrapped(lumps, habit.tones, 6, 3));
   // Too far for its trunk to show, the crown is drawn down in its place.
   MeshData far = Domed(lumps, habit.tones, 5, habit.fork * 0.4f);
-  return TreeOf(near.Take(), middle.Take(), std::move(far), habit.girth);
+  return TreeOf(near.Take(), middle.Take(), far, habit.girth);
 }
 
 Model Eucalyptus(Random& random) {
@@ -184,7 +185,7 @@ Model Grass(Random& random) {
                           {out * 0.55f + kUp * random.Range(0.55f, 0.95f), kUp, {}, tip}});
     tuft.indices.insert(tuft.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 1});
   }
-  return {.parts = {{std::move(tuft), 0, kFineReach, Coat::Matt, true}}};
+  return {.parts = {{tuft, 0, kFineReach, Coat::Matt, true}}};
 }
 
 Model TermiteMound(Random& random) {

@@ -1,6 +1,8 @@
 // The pieces that BuildWorld puts together.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/picture.h"
 #include "map/map.h"
 #include "scenes/world/works.h"

@@ -40,7 +40,7 @@ std::vector<Drop> Drops(const Map& map, const Road& road, const Ribbon& ribbon, 
   std::erase_if(spans, [](Span drop) { return drop.to - drop.from < kShortestRail; });
   std::vector<Drop> drops;
   for (const Span& span : spans) {
-    Drop& drop = drops.emplace_back(span);
+    Drop& drop = drops.emplace_back(Drop{.span = span});
     for (const Span& bridge : road.bridges) {
       if (bridge.from >= span.to && bridge.from - span.to <= kPostSpacing) {
         drop.span.to = bridge.from;
