@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect.h"
 #include "play/player.h"
 #include "support/layout_check.h"
 #include "vehicle/controls/scene_controller.h"
@@ -68,6 +69,18 @@ TEST(Hud, FitsEveryScreenWithEveryControlAndPanel) {
   }
   EXPECT_TRUE(p.Sees("MiniMapa"));
   EXPECT_EQ(p.engine.time.scale, 1);
+}
+
+// The pause panel is a dialog, which the layout check looks at alone.
+TEST(Hud, ThePauseNoticeIsClearOfTheBannerTheJobLineAndThePausePanel) {
+  Driver p;
+  p.TapAll({"Pause"});
+  ASSERT_TRUE(p.Sees("Pausado"));
+  const auto box = [&p](const char* name) { return p.Find(name).Require<UiRect>().ScreenBox(); };
+  const Box2 notice = box("Pausado");
+  for (const char* other : {"Banner/Faixa", "Configs/Panel", "FreteAtual"}) {
+    EXPECT_TRUE(notice.Within(box(other)).Empty()) << other;
+  }
 }
 
 TEST(Hud, OnlyTheHigherPresetsMakeWetAsphaltShine) {

@@ -52,8 +52,9 @@ void ReadWalker(const Data& data, ZorvRigidbodyController& group) {
 void AddMessages(Object& screen, ControlsDisplay& display) {
   AddLabel(screen, "enterVehicleText", "", Centred({520, 40}, {0, -120}), LabelStyle::Hud,
            Corner::Centre);
-  // Above the guidance, where the pause menu doesn't cover it.
-  Text& paused = AddNotice(screen, "Pausado", "Pausado", "pause", Centred({200, 56}, {0, 318}));
+  // Under the top left buttons, clear of the banner, the guidance and the pause menu.
+  Text& paused =
+      AddNotice(screen, "Pausado", "Pausado", "pause", At(Corner::TopLeft, {20, 160}, {200, 56}));
   display.shown.push_back({paused.object().Parent(), ControlsDisplay::kPaused});
 }
 
