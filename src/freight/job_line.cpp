@@ -10,10 +10,19 @@
 namespace boleia {
 namespace {
 
-constexpr size_t kNodesAhead = 2;  // far enough along the route to announce a turn
-constexpr float kArrowRate = 6;    // 1/s
-constexpr float kInTheYard = 40;   // m
-constexpr float kSamePlace = 1;    // m
+constexpr float kLead = 60;       // m along the route: a turn shows in time to slow for it
+constexpr float kArrowRate = 6;   // 1/s
+constexpr float kInTheYard = 40;  // m
+constexpr float kSamePlace = 1;   // m
+
+// The first node at least `lead` metres along the route, or its last.
+const Ponto& Ahead(const GPS::Route& route, Vec3 from, float lead) {
+  for (const Ponto* node : route) {
+    lead -= Distance(std::exchange(from, node->posicao), node->posicao);
+    if (lead <= 0) return *node;
+  }
+  return *route.back();
+}
 
 float LengthOf(const GPS::Route& route, Vec3 from) {
   float length = 0;
@@ -70,9 +79,9 @@ void JobLine::PointTo(const Object& marker) {
   const Object& truck = *gps->playerReal;
   Vec3 aim = marker.Position();
   float metres = Distance(truck.Position(), aim);
-  if (metres > kInTheYard && gps->gpsAtivado && gps->rota.size() > kNodesAhead &&
+  if (metres > kInTheYard && gps->gpsAtivado && !gps->rota.empty() &&
       Distance(gps->destinoT->Position(), aim) < kSamePlace) {
-    aim = gps->rota[kNodesAhead]->posicao;
+    aim = Ahead(gps->rota, truck.Position(), kLead).posicao;
     metres = LengthOf(gps->rota, truck.Position());
   }
   const float bearing = YawOf(aim - truck.Position()) - YawOf(truck.Forward());
