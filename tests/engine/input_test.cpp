@@ -42,13 +42,17 @@ TEST_F(InputTest, TheMouseLooksRoundOnlyWhileItDrags) {
   EXPECT_EQ(input.Axis("Mouse X"), 0);
 }
 
-TEST_F(InputTest, AnAxisEasesAndSnapsThroughTheCentre) {
+TEST_F(InputTest, AnAxisEasesOutSnapsThroughTheCentreAndComesBackAtOnce) {
   Frame({KeyChange{Key::UpArrow, true}});
   EXPECT_EQ(input.RawAxis("Vertical"), 1);
   EXPECT_NEAR(input.Axis("Vertical"), 0.3f, 1e-5);
   Frame();
   Frame({KeyChange{Key::UpArrow, false}, KeyChange{Key::S, true}});
   EXPECT_NEAR(input.Axis("Vertical"), -0.3f, 1e-5);
+  Frame();
+  Frame();
+  Frame({KeyChange{Key::S, false}});
+  EXPECT_NEAR(input.Axis("Vertical"), 0, 1e-5) << "from -0.9 in one frame";
 }
 
 TEST_F(InputTest, OnScreenInputHearsBothKindsOfKeyAndTheKeyboardOnlyItsOwn) {

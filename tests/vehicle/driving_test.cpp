@@ -171,6 +171,29 @@ TEST_F(Driving, ATapOfAKeyAtSpeedIsASmallCorrection) {
   EXPECT_NEAR(Truck().KMh, 82, 3);
 }
 
+// A third of a second on a key, as a new driver taps it to stay in lane.
+TEST_F(Driving, LettingGoOfAKeyStraightensTheWheelsAtOnce) {
+  constexpr float kKmh = 30;
+  Start("Straight", kKmh);
+  const auto cruise = [&](float seconds) {
+    for (float gone = 0; gone < seconds; gone += player.frameSeconds) {
+      player.SetKey(Key::W, Truck().KMh < kKmh);
+      player.Frame();
+    }
+  };
+  cruise(0.5f);
+  const float before = YawOf(Truck().object().Forward());
+  player.SetKey(Key::D, true);
+  cruise(0.3f);
+  player.SetKey(Key::D, false);
+  cruise(0.15f);
+  EXPECT_EQ(Truck().finalAngleDegress, 0);
+  cruise(0.35f);
+  EXPECT_LT(Truck().zorv_Rigidbody->AngularVelocity().y, 0.03f);
+  cruise(2);
+  EXPECT_NEAR(YawOf(Truck().object().Forward()) - before, 3.5f, 1.5f) << "a nudge";
+}
+
 // Like a person: looks well ahead, decides ten times a second, and acts a moment later.
 TEST_F(Driving, ASlowHandOnTheKeysKeepsItInItsLane) {
   using proving_ground::CircuitPoint;

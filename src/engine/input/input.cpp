@@ -10,12 +10,15 @@ namespace {
 enum AxisId { kHorizontal, kVertical, kMouseX, kMouseY, kScroll };
 constexpr std::string_view kAxisNames[] = {"Horizontal", "Vertical", "Mouse X", "Mouse Y",
                                            "Mouse ScrollWheel"};
-constexpr float kAxisRate = 3;  // full travel in a third of a second
+constexpr float kAxisRate = 3;     // full travel in a third of a second
+constexpr float kAxisReturn = 20;  // and back at once: what it works decides how fast that is
 constexpr float kMouseScale = 0.1f;
 
 // Pressing the opposite key starts from the centre rather than easing back through it.
 float EaseAxis(float value, float target, float delta) {
-  return MoveTowards(value * target < 0 ? 0 : value, target, kAxisRate * delta);
+  if (value * target < 0) value = 0;
+  const float rate = std::abs(target) < std::abs(value) ? kAxisReturn : kAxisRate;
+  return MoveTowards(value, target, rate * delta);
 }
 
 }  // namespace

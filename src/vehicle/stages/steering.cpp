@@ -15,6 +15,8 @@ constexpr float kMostMisalignment = 0.015f;  // m
 constexpr float kTurned = 0.6f;
 constexpr float kCentred = 0.1f;
 constexpr float kDriftsBackWithin = 0.15f;
+// The wheels come back to the middle faster than they are turned out of it, as caster brings them.
+constexpr float kCentring = 3;
 
 }  // namespace
 
@@ -55,7 +57,12 @@ void Steering::VehicleSteeringWheel() {
   const float step = settings.steeringWheelSpeed * kStep;
 
   vehicle_.volantDir_horizontalInput = player ? PlayerDemand() : vehicle_.horizontalInput;
-  angleSteeringClamp = MoveTowards(angleSteeringClamp, vehicle_.volantDir_horizontalInput, step);
+  // Never wound on past the lock that the speed allows, so that the wheels start back at once.
+  const float reach = Lock() / settings.maxAngle, demand = vehicle_.volantDir_horizontalInput;
+  const bool centring =
+      demand * angleSteeringClamp >= 0 && std::abs(demand) < std::abs(angleSteeringClamp);
+  const float rate = centring ? std::max(kCentring * reach, 1.0f) * step : step;
+  angleSteeringClamp = Clamp(MoveTowards(angleSteeringClamp, demand, rate), -reach, reach);
   const float wanted = SteerAngleOptimized(angleSteeringClamp);
   float& angle = vehicle_.finalAngleDegress;
   angle = player && settings.useLerp ? Lerp(angle, wanted, 5 * kStep) : wanted;
@@ -81,18 +88,23 @@ float Steering::PlayerDemand() const {
   return pulls ? input + Ratio(volantDistortion, life) : input;
 }
 
+float Steering::Lock() const {
+  const VolantSettingsClass& settings = vehicle_._steeringWheel;
+  const Vec3 velocity = Root().InverseTransformDirection(Body().Velocity());
+  const float underWay = InverseLerp(0.1f, 3, velocity.z);
+  if (settings.steeringLimit <= 0.1f || underWay <= 0) return settings.maxAngle;
+  const float sine = Clamp01(3 / (velocity.z * underWay * settings.steeringLimit));
+  return std::min(std::max(Degrees(std::asin(sine)), Angle(velocity, kForward)), settings.maxAngle);
+}
+
 float Steering::SteerAngleOptimized(float clampHorizontalInput) const {
   const VolantSettingsClass& settings = vehicle_._steeringWheel;
   const Vec3 velocity = Root().InverseTransformDirection(Body().Velocity());
   const float underWay = InverseLerp(0.1f, 3, velocity.z);
   const float slide = Angle(velocity, kForward);
 
-  float angle = settings.maxAngle * clampHorizontalInput;
-  if (settings.steeringLimit > 0.1f && underWay > 0) {
-    const float sine = Clamp01(3 / (velocity.z * underWay * settings.steeringLimit));
-    const float limit = std::min(std::max(Degrees(std::asin(sine)), slide), settings.maxAngle);
-    angle = Clamp(angle, -limit, limit);
-  }
+  const float limit = Lock();
+  float angle = Clamp(settings.maxAngle * clampHorizontalInput, -limit, limit);
   if (settings.steeringAssist > 0.1f) {
     angle += underWay * Sign(velocity.x) * slide * Clamp01(slide - 2) * settings.steeringAssist;
   }

@@ -17,6 +17,8 @@ class Steering : public VehicleStage {
  private:
   void CheckAlignment();
   float PlayerDemand() const;
+  // Degrees of lock that the speed allows.
+  float Lock() const;
   // Degrees for a steering position: narrowed at speed, and helped towards a slide.
   float SteerAngleOptimized(float clampHorizontalInput) const;
   void TurnModel(float step);
