@@ -84,7 +84,11 @@ void Object::SetLocalPose(const Pose& pose) {
   if (!IsFinite(pose.position) || !std::isnormal(glm::dot(pose.rotation, pose.rotation))) {
     throw SceneError("'" + Path() + "' was given a pose that is not a number");
   }
-  local_ = {pose.position, glm::normalize(pose.rotation)};
+  // What is worked out from a world pose is seldom of unit length, and then unchanged only once
+  // normalised.
+  const Quat rotation = glm::normalize(pose.rotation);
+  if (pose.position == local_.position && rotation == local_.rotation) return;
+  local_ = {pose.position, rotation};
   Moved();
 }
 
