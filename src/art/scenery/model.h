@@ -2,6 +2,7 @@
 // below it, and shows its front to +z.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "art/kit/mesh_builder.h"
@@ -43,6 +44,10 @@ struct Model {
   std::vector<Solid> solids;
   std::vector<Vec3> lamps;  // each has a halo at night
   Bounds bounds;            // worked out by whoever keeps it
+
+  bool Wears(Coat coat) const {
+    return std::ranges::any_of(parts, [coat](const Part& part) { return part.coat == coat; });
+  }
 };
 
 // Marks a colour as one that glows at night.

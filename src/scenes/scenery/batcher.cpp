@@ -1,5 +1,6 @@
 #include "scenes/scenery/batcher.h"
 
+#include <algorithm>
 #include <map>
 
 #include "art/scenery/lettering.h"
@@ -64,17 +65,22 @@ class Sweeper : public Component {
   size_t next_ = 0;
 };
 
-void AddCells(Object& parent, const std::shared_ptr<Stock>& stock, const std::vector<Placed>& all,
-              Coat coat, const std::shared_ptr<Material>& material) {
-  std::map<Cell, std::vector<Placed>> cells;
-  for (const Placed& placed : all) {
-    if (std::ranges::count(placed.model->parts, coat, &Model::Part::coat) == 0) continue;
-    cells[CellOf(placed.at.position, kCell)].push_back(placed);
-  }
-  for (auto& [cell, placed] : cells) {
-    auto& renderer = parent.Add<CellRenderer>(stock, coat, std::move(placed));
-    renderer.material = material;
-    renderer.castShadows = false;
+// The stock's placings lie cell by cell.
+void AddCells(Object& parent, const std::shared_ptr<Stock>& stock, Coat coat,
+              const std::shared_ptr<Material>& material) {
+  const std::vector<Placed>& all = stock->placed;
+  for (auto begin = all.begin(); begin != all.end();) {
+    const Cell cell = CellOf(begin->at.position, kCell);
+    const auto end = std::find_if(begin, all.end(), [&](const Placed& placed) {
+      return CellOf(placed.at.position, kCell) != cell;
+    });
+    if (std::any_of(begin, end,
+                    [coat](const Placed& placed) { return placed.model->Wears(coat); })) {
+      auto& renderer = parent.Add<CellRenderer>(stock, coat, std::span(begin, end));
+      renderer.material = material;
+      renderer.castShadows = false;
+    }
+    begin = end;
   }
 }
 
@@ -160,12 +166,15 @@ Object& Batcher::Build(Scene& scene) {
   lighting.byDay = byDay;
   lighting.byNight = byNight;
 
-  AddCells(root.AddChild("Bodies"), stock_, placed_, Coat::Matt, lighting.matt);
-  AddCells(root.AddChild("Letters"), stock_, placed_, Coat::Lettered, lighting.lettered);
-  AddCells(byDay, stock_, placed_, Coat::Shadow, lighting.shadow);
-  AddCells(byNight, stock_, placed_, Coat::Lamplight, lighting.lamplight);
   AddHalos(byNight, placed_);
   AddColliders(root.AddChild("Solids"), solid_);
+  std::ranges::stable_sort(placed_, {},
+                           [](const Placed& placed) { return CellOf(placed.at.position, kCell); });
+  stock_->placed = std::move(placed_);
+  AddCells(root.AddChild("Bodies"), stock_, Coat::Matt, lighting.matt);
+  AddCells(root.AddChild("Letters"), stock_, Coat::Lettered, lighting.lettered);
+  AddCells(byDay, stock_, Coat::Shadow, lighting.shadow);
+  AddCells(byNight, stock_, Coat::Lamplight, lighting.lamplight);
   root.Add<Sweeper>().cells = stock_->cells = root.GetAllInChildren<CellRenderer>();
   return root;
 }

@@ -33,7 +33,8 @@ class Batcher {
   // Pruned so that its crown stays within that radius: a street tree.
   void GrowWithin(Plant plant, Vec3 foot, float radius);
 
-  // Its windows and lamps light up by themselves under a starry sky. Call it once.
+  // Its windows and lamps light up by themselves under a starry sky. Call it once: the scene
+  // keeps what was placed, and All() is empty after.
   Object& Build(Scene& scene);
 
   const std::vector<Placed>& All() const { return placed_; }

@@ -21,9 +21,10 @@ Rgba Tinted(Rgba color, Rgba tint) {
 
 }  // namespace
 
-CellRenderer::CellRenderer(std::shared_ptr<Stock> stock, Coat coat, std::vector<Placed> placed)
-    : stock_(std::move(stock)), coat_(coat), placed_(std::move(placed)) {
+CellRenderer::CellRenderer(std::shared_ptr<Stock> stock, Coat coat, std::span<const Placed> placed)
+    : stock_(std::move(stock)), coat_(coat), placed_(placed) {
   for (const auto& [model, at] : placed_) {
+    if (!model->Wears(coat)) continue;
     for (const Model::Part& part : model->parts) {
       if (part.coat == coat) reach_ = std::max(reach_, part.far);
     }

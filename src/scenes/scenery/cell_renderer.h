@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 
 #include "art/scenery/model.h"
 #include "engine/render/mesh.h"
@@ -18,6 +19,11 @@ using Ground = std::function<float(Vec2)>;
 
 class CellRenderer;
 
+struct Placed {
+  const Model* model;
+  Placement at;
+};
+
 // What the cells of one scene share.
 struct Stock {
   std::deque<Model> models;
@@ -25,16 +31,13 @@ struct Stock {
   Vec2 shadowSlant{0};               // how far a shadow falls for each metre of height
   Vec3 lastEye{0};                   // of any camera
   std::vector<CellRenderer*> cells;  // all below one object, so they last as long as each other
-};
-
-struct Placed {
-  const Model* model;
-  Placement at;
+  std::vector<Placed> placed;        // by cell: each cell of every coat reads its own run
 };
 
 class CellRenderer : public Renderer {
  public:
-  CellRenderer(std::shared_ptr<Stock> stock, Coat coat, std::vector<Placed> placed);
+  // Of `placed`, it draws those that have parts of its coat.
+  CellRenderer(std::shared_ptr<Stock> stock, Coat coat, std::span<const Placed> placed);
 
   // What a camera at `eye` is shown. A `detail` over 1 carries everything further.
   const MeshData& Assemble(Vec3 eye, float detail);
@@ -59,7 +62,7 @@ class CellRenderer : public Renderer {
 
   std::shared_ptr<Stock> stock_;
   Coat coat_;
-  std::vector<Placed> placed_;
+  std::span<const Placed> placed_;
   Bounds bounds_;
   float reach_ = 0;
   Vec3 lastEye_{kInfinity};
