@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "map/map.h"
 #include "play/player.h"
 #include "scenes/proving_ground/layout.h"
 #include "scenes/vehicles/fleet.h"
@@ -309,6 +311,101 @@ TEST_F(Driving, TheComputerStaysFiniteOnItsTargetAndHandsBackWithoutOne) {
   driver._target = nullptr;
   player.Wait(0.1f);
   EXPECT_FALSE(lapper.Driven());
+}
+
+}  // namespace
+}  // namespace boleia
+
+namespace boleia {
+namespace {
+
+// A new driver at 40 km/h lets the truck wander off the asphalt, and steers back.
+class Verge : public testing::Test {
+ protected:
+  struct Stretch {
+    const Lane* lane = nullptr;
+    float along = 0;
+    float toEdge = 0;  // from the lane's middle to the asphalt's edge on its right
+  };
+
+  // Straight and level for 250 m, with no yard, town or other road beside it. The lane runs along
+  // the road's course or against it, and so has one or the other side on its right.
+  Stretch FindStretch(RoadKind kind, bool against) const {
+    for (const Lane& lane : map.lanes.lanes) {
+      if (lane.road < 0 || lane.junction >= 0 || lane.overtaking) continue;
+      const Road& road = map.roads[lane.road];
+      if (road.kind != kind) continue;
+      for (float along = 60; along + 250 < lane.path.Length(); along += 20) {
+        const float way =
+            Dot(lane.path.DirectionAt(along),
+                road.centre.DirectionAt(road.centre.NearestTo(Flat(lane.path.At(along))).along));
+        if ((way < 0) == against && Fits(lane, road, along)) {
+          return {&lane, along, EdgeFrom(lane, road, along)};
+        }
+      }
+    }
+    ADD_FAILURE() << "no stretch";
+    return {};
+  }
+
+  // A slow hand aims at a point 20 m ahead, so far to the right of the lane's middle.
+  void Steer(const Stretch& at, float right, float seconds) {
+    ZorvVehicleController& truck = *player.Vehicle();
+    for (float gone = 0; gone < seconds; gone += 0.1f) {
+      const float along = at.lane->path.NearestTo(Flat(truck.object().Position())).along;
+      const Vec3 aim =
+          truck.object().InverseTransformPoint(at.lane->path.PoseAt(along + 20, right).position);
+      const float error = YawOf(aim) - 0.5f * Degrees(truck.zorv_Rigidbody->AngularVelocity().y);
+      player.SetKey(Key::D, error > 1.5f);
+      player.SetKey(Key::A, error < -1.5f);
+      player.SetKey(Key::W, truck.KMh < 40);
+      player.Wait(0.1f);
+      slowest = std::min(slowest, truck.KMh);
+    }
+  }
+
+  float OffLane(const Stretch& at) const {
+    return at.lane->path.NearestTo(Flat(player.Vehicle()->object().Position())).distance;
+  }
+
+  Player player{"drive-1"};
+  const Map& map = player.engine.Shared<Map>();
+  float slowest = kInfinity;
+
+ private:
+  float EdgeFrom(const Lane& lane, const Road& road, float along) const {
+    const Course::Nearest centre = road.centre.NearestTo(Flat(lane.path.At(along)));
+    return road.HalfWidthAt(centre.along) - centre.distance;
+  }
+
+  bool Fits(const Lane& lane, const Road& road, float along) const {
+    const Vec3 from = lane.path.DirectionAt(along);
+    for (float ahead = 0; ahead <= 250; ahead += 10) {
+      const Vec2 beside =
+          Flat(lane.path.PoseAt(along + ahead, EdgeFrom(lane, road, along) + 4).position);
+      const float drop = lane.path.At(along + ahead).y - map.Height(beside);
+      if (Dot(lane.path.DirectionAt(along + ahead), from) < 0.995f || std::abs(drop) > 1 ||
+          map.Clearance(beside) < 3.5f || map.CoverAt(beside) == Cover::Town) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// On either side, past the verge and over the grass, with no pole or tree in the way.
+TEST_F(Verge, ATruckThatStraysOffTheRoadRunsClearOnTheGrassAndSteersBackOn) {
+  for (const bool against : {false, true}) {
+    SCOPED_TRACE(against);
+    const Stretch at = FindStretch(RoadKind::Country, against);
+    player.Place(at.lane->path.PoseAt(at.along), 40);
+    slowest = kInfinity;
+    Steer(at, at.toEdge + 4, 6);
+    EXPECT_GT(OffLane(at), at.toEdge + 3) << "its middle is 4 m off the asphalt";
+    Steer(at, 0, 8);
+    EXPECT_LT(OffLane(at), 0.8f) << "back in its lane";
+    EXPECT_GT(slowest, 20) << "km/h: it hit nothing";
+  }
 }
 
 }  // namespace

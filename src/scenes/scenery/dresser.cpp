@@ -8,10 +8,14 @@ namespace {
 // Trucks that stray further than this from a road or a yard pass through what they meet, which
 // spares the physics most of the map's trees.
 constexpr float kSolidWithin = 30;
+// Out of town a trunk stands beyond the verge and its ditch, where a truck that drifts off the road
+// still has room to stop or steer back.
+constexpr float kTreeLine = 9;
 
 struct Needs {
-  float room;     // claimed round it
-  float setBack;  // from a road, so that no branch hangs in a truck's way
+  float room;         // claimed round it
+  float setBack;      // from a road, so that no branch hangs in a truck's way
+  bool trunk = true;  // solid
 };
 
 Needs NeedsOf(Plant plant) {
@@ -19,14 +23,15 @@ Needs NeedsOf(Plant plant) {
     case Plant::Canopy:
       return {6, 22};
     case Plant::Grass:
-      return {0, kVergeWidth + 0.3f};
+      return {0, kVergeWidth + 0.3f, false};
     case Plant::Banana:
+      return {1, 4};
     case Plant::Cactus:
     case Plant::Bush:
     case Plant::FloweringBush:
     case Plant::Rock:
     case Plant::TermiteMound:
-      return {1, 4};
+      return {1, 4, false};
     default:
       return {2, 5.5f};
   }
@@ -79,6 +84,9 @@ bool Dresser::Stand(const Model& model, Vec2 point, Vec2 facing, float radius) {
 bool Dresser::Grow(Plant plant, Vec2 point, float size) {
   const Needs needs = NeedsOf(plant);
   if (map.Clearance(point) < needs.setBack * size || !Free(point, needs.room)) return false;
+  if (needs.trunk && map.DistanceToRoad(point) < kTreeLine && map.CoverAt(point) != Cover::Town) {
+    return false;
+  }
   const float away = std::min(map.DistanceToRoad(point), map.DistanceToPlot(point));
   batcher.Grow(plant, map.OnGround(point), size,
                away < kSolidWithin ? Contact::Solid : Contact::None);

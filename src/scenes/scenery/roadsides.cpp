@@ -8,7 +8,9 @@ namespace boleia::scenery {
 namespace {
 
 constexpr float kPoleSpacing = 42;
-constexpr float kPoleLine = 5;  // these two from the edge of the asphalt
+// These two from the edge of the asphalt. The poles stand beyond the verge and the ditch, clear of
+// a truck that drifts a few metres off the road.
+constexpr float kPoleLine = 9;
 constexpr float kFenceLine = 7.5f;
 constexpr float kBillboardSpacing = 330;
 
