@@ -4,7 +4,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "play/player.h"
+#include "road/ambient.h"
 
 namespace boleia {
 namespace {
@@ -13,6 +15,8 @@ TEST(Weather, EachModeSetsTheWholeLookWhateverCameBefore) {
   Player player("drive-1");
   Weather& weather = player.Get<Weather>("Weather");
   const Environment& air = player.engine.graphics.environment;
+  const TextureVideo& drops = player.Get<TextureVideo>("Respingos");
+  EXPECT_TRUE(drops.frames.empty()) << "made before the glass was wet";
   const std::tuple<void (Weather::*)(), bool, bool, Light*> modes[] = {
       {&Weather::AtivouNoiteChuva, true, true, weather.LNoite.Get()},
       {&Weather::AtivouSol, false, false, weather.LDia.Get()},
@@ -29,6 +33,10 @@ TEST(Weather, EachModeSetsTheWholeLookWhateverCameBefore) {
     EXPECT_EQ(player.Find("Particula_Chuva").Active(), rain);
     EXPECT_EQ(weather.SomNoite->IsPlaying(), night);
     EXPECT_EQ(weather.SomDia->IsPlaying(), !night && !rain);
+    if (rain) {
+      const auto& shown = drops.object().Require<MeshRenderer>().material->texture;
+      EXPECT_TRUE(std::ranges::count(drops.frames, shown) == 1);
+    }
   }
 
   weather.AtivouChuva();

@@ -42,6 +42,23 @@ class Rainfall : public Component {
   float fallen_ = 0;
 };
 
+// Makes the pictures of the drops when the glass first gets wet, so that a dry drive doesn't hold
+// them.
+class Drops : public Component {
+ public:
+  int count = 0;
+
+  void OnEnable() override {
+    TextureVideo& video = object().Require<TextureVideo>();
+    if (!video.frames.empty()) return;
+    for (int frame = 0; frame < kDropFrames; ++frame) {
+      video.frames.push_back(MakeTexture(MakeDrops(frame, count), kDropOptions));
+    }
+  }
+
+  static constexpr TextureOptions kDropOptions{.mipmaps = false};
+};
+
 class WetRoads : public Component {
  public:
   void OnEnable() override { engine().graphics.environment.wetness = 1; }
@@ -66,14 +83,12 @@ void AddRainfall(Object& parent) {
 
 Object& AddDrops(Object& parent, const char* name, const VehicleModel& model, int drops) {
   Object& pane = parent.AddChild(name);
-  TextureVideo& video = pane.Add<TextureVideo>();
-  video.framesPerSecond = 6;
-  for (int frame = 0; frame < kDropFrames; ++frame) {
-    video.frames.push_back(MakeTexture(MakeDrops(frame, drops), {.mipmaps = false}));
-  }
+  pane.Add<TextureVideo>().framesPerSecond = 6;
+  pane.Add<Drops>().count = drops;
+  // Until then, one clear pixel stands in, drawn the same way.
   const Material glass{.shader = Shader::UnlitTransparent,
                        .color = Color::Hex(0xC9D6E4, 0.75f),
-                       .texture = video.frames[0],
+                       .texture = MakeTexture(Picture(1, 1, kClear), Drops::kDropOptions),
                        .tiling = Vec2(kDropTiles),
                        .order = 1};
   pane.Add<MeshRenderer>(MakeMesh(model.windscreen), MakeMaterial(glass))
