@@ -35,6 +35,7 @@ void Object::SetParent(Object* parent, Keep keep) {
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
+    parent_->freshBelow_ = true;
     parent_->ForgetMovesHeard();
   }
   if (keep == Keep::World) {
@@ -124,13 +125,17 @@ void Object::Recompute() const {
     world_.scale *= above.scale;
   }
   stale_ = false;
+  if (parent_) parent_->freshBelow_ = true;
 }
 
 void Object::Moved() {
   // All that is below a stale object is stale too, and has been told so, so only those that hear
   // of every move need more. A hidden branch has nothing in the world.
   if (!std::exchange(stale_, true)) {
-    for (Object* child : children_) child->Moved();
+    // If no child has been read since the last visit, all below are stale already.
+    const bool fresh = std::exchange(freshBelow_, false);
+    if (!fresh) HearsMovesBelow();
+    for (Object* child : fresh ? children_ : hearing_) child->Moved();
     Notify(Callback::Unsettled, [](Component& component) { component.OnUnsettled(); });
   } else if (active_ && HearsMovesBelow()) {
     for (Object* child : hearing_) child->Moved();

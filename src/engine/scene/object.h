@@ -195,13 +195,16 @@ class Object final : public Referable {
   Scene& scene_;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
-  // Those children whose branches hear of moves: all else below a stale object is stale already.
+  // Those children whose branches hear of moves: all else below a stale object is stale already,
+  // and so is all else below one whose children have not been read since it last moved.
   std::vector<Object*> hearing_;
   std::vector<std::unique_ptr<Component>> components_;
   Pose local_;
   Vec3 localScale_{1};
   mutable Placement world_;
   mutable bool stale_ = true;
+  // A child may have been read since this object last moved.
+  bool freshBelow_ = false;
   uint32_t callbacks_ = 0;
   enum class Heard : uint8_t { Unknown, No, Yes } movesHeard_ = Heard::Unknown;
   bool activeSelf_ = true;
