@@ -34,10 +34,13 @@ Body::Body(RigidBody& component) : owner(component), rigid(1, nullptr, nullptr) 
   rigid.setFlags(0);  // no gyroscopic forces
 }
 
+// A body hears of moves, so most objects need no search of their components.
 RigidBody* Body::Above(const Object& object) {
-  RigidBody* found = object.Get<RigidBody>();
-  if (found && found->Enabled()) return found;
-  return object.Parent() ? Above(*object.Parent()) : nullptr;
+  for (const Object* at = &object; at; at = at->Parent()) {
+    RigidBody* found = at->Listens(Callback::Moved) ? at->Get<RigidBody>() : nullptr;
+    if (found && found->Enabled()) return found;
+  }
+  return nullptr;
 }
 
 void Body::ShareRest(Body& a, Body& b) {
