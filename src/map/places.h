@@ -78,6 +78,9 @@ struct Site {
   bool OnQuay() const { return kind == SiteKind::Port || kind == SiteKind::FerryDock; }
   // Where the way round the yard has this heading. There are 20 m of clear yard behind it.
   Pose SpawnFacing(float heading) const;
+  // Straight in from the gate, just short of the buildings: where a driver who has come for a
+  // freight, or with one, stops of their own accord. Facing in.
+  Pose Dock() const;
   // Where a rig that reaches so far ahead of its pose and behind it can drive straight out of the
   // gate with this heading; where the heading turns too far from the gate for that, SpawnFacing.
   Pose BayFacing(float heading, float ahead, float behind) const;

@@ -77,6 +77,11 @@ Pose Site::SpawnFacing(float heading) const {
   return Facing(yard.pose.position + Raised(RightOf(direction) * kLoopRadius, 0), direction);
 }
 
+Pose Site::Dock() const {
+  constexpr float kShortOfLot = 10;  // m to the yard's back
+  return yard.pose * Pose{{0, 0, kShortOfLot - yard.size.y / 2}, Euler(0, 180, 0)};
+}
+
 Pose Site::BayFacing(float heading, float ahead, float behind) const {
   constexpr float kWidestTurn = 60;  // degrees from the way out; the gate then still spans 12 m
   constexpr float kInside = 6;       // m from the front of the rig back to the gate

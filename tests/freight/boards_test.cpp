@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/currency.h"
 #include "engine/platform/preferences.h"
@@ -10,6 +12,7 @@
 #include "gps/gps.h"
 #include "map/map.h"
 #include "play/player.h"
+#include "road/prompt_zone.h"
 #include "support/layout_check.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -174,6 +177,41 @@ TEST_F(Boards, TheTruckDrivesStraightOutOfTheGateUnscathed) {
   const Site& site = player.engine.Shared<Map>().FindSite("BrLogistica");
   EXPECT_GT(site.plot.DistanceTo(Flat(truck.object().Position())), 10);
   EXPECT_EQ(truck.vehicleLife, life);
+}
+
+// Straight in at the gate, towards the buildings, braking once they are near.
+TEST_F(Boards, ADriverWhoStopsShortOfACompanysBuildingsIsInItsRing) {
+  Start("drive-1");
+  const Map& map = player.engine.Shared<Map>();
+  ZorvVehicleController& truck = *player.Vehicle();
+  Object& body = truck.object();
+  float nose = 0;
+  for (const Collider* collider : body.GetAllInChildren<Collider>()) {
+    if (!collider->IsTrigger())
+      nose = std::max(nose, Dot(collider->WorldBounds().max - body.Position(), body.Forward()));
+  }
+  for (const Ref<OffCanvas>& zone : board->companyZones) {
+    const Vec2 ring = Flat(zone->object().Position());
+    const Site& site = *std::ranges::min_element(
+        map.sites, {}, [&](const Site& s) { return s.yard.DistanceTo(ring); });
+    if (site.OnQuay()) continue;  // nothing stands at the back of its apron
+    SCOPED_TRACE(site.id);
+    player.Place(site.entrance * Pose{{0, 0, -2}, Euler(0, 180, 0)}, 15);
+    player.WaitUntil(
+        [&] {
+          const auto ahead = player.engine.physics.Raycast(body.Position() + kUp * 0.6f,
+                                                           body.Forward(), 40, {.ignore = &body});
+          const float room = ahead ? ahead->distance - nose : kInfinity;
+          player.SetKey(Key::W, room > 8 && truck.KMh < 15);
+          player.SetKey(Key::S, room <= 8);
+          return room <= 8 && truck.KMh < 0.5f;
+        },
+        30);
+    player.SetKey(Key::S, false);
+    player.Wait(0.2f);
+    EXPECT_LT(truck.KMh, 1) << "at rest";
+    EXPECT_TRUE(zone->ToDentro);
+  }
 }
 
 TEST_F(Boards, TheTruckDoesNotDriveOnUnseenBehindABoard) {

@@ -15,12 +15,14 @@ namespace boleia {
 namespace {
 
 constexpr float kSettle = 0.25f;  // s after a board opens before its offers take a tap
+// A ring that a rigid truck fits in at any heading, and wide of where a driver stops on the way in.
+constexpr float kRingRadius = 9;
 const Badge kCompanyBadge{"package-variant", Theme::kAmber};
 const Badge kDestinationBadge{"flag-checkered", Theme::kGreen};
 
 Object& AddMarker(const JobScreen& screen, std::string name, const Site& site, const Badge& badge) {
-  Object& marker =
-      screen.prompts.scene().Add(std::move(name), site.stop.position, site.stop.rotation);
+  const Pose dock = site.Dock();
+  Object& marker = screen.prompts.scene().Add(std::move(name), dock.position, dock.rotation);
   AddMapIcon(screen.gps, marker, badge);
   return marker;
 }
@@ -56,7 +58,8 @@ void AddDetail(Object& card, const std::string& name, std::string icon, std::str
 CompanyPlace AddCompany(const JobScreen& screen, const Site& site, const CompanyNames& names) {
   Object& prompt = AddGroup(screen.prompts, names.prompt);
   const CompanyPlace place{
-      site, AddPromptZone(prompt.scene(), names.zone, site.stop, prompt, kCompanyBadge),
+      site,
+      AddPromptZone(prompt.scene(), names.zone, site.Dock(), prompt, kCompanyBadge, kRingRadius),
       AddPromptButton(prompt, names.openButton, "Ver fretes", "clipboard-text"),
       AddDialog(screen.boards, names.board, site.caption, {780, 0}, "truck-delivery"),
       AddMarker(screen, names.marker, site, kCompanyBadge)};
@@ -78,9 +81,10 @@ DestinationPlace AddDestination(const JobScreen& screen, const Site& site,
   canvas.Require<UiLayout>().fitsContent = true;
 
   const DestinationPlace place{
-      site, AddRouteRequest(screen.gps, scene.Add(names.request, site.stop.position)),
+      site, AddRouteRequest(screen.gps, scene.Add(names.request, site.Dock().position)),
       AddMarker(screen, names.marker, site, kDestinationBadge),
-      AddPromptZone(scene, names.zone, site.stop, canvas, kDestinationBadge), canvas};
+      AddPromptZone(scene, names.zone, site.Dock(), canvas, kDestinationBadge, kRingRadius),
+      canvas};
   AddBeam(place.marker, kDestinationBadge.color);
   place.marker.SetActive(false);
   place.zone.SetEnabled(false);
