@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 
 namespace boleia {
 namespace {
@@ -90,6 +91,27 @@ TEST_F(Cameras, AllNineKindsRideSmoothlyAndStayAboveTheGround) {
     player.Tap("nextVehicle");
   }
   EXPECT_EQ(seen.size(), 9u);
+}
+
+// Over the cab and above the gauges, the nearest road that shows ahead of the truck.
+TEST_F(Cameras, TheChaseViewShowsTheRoadJustAheadOfTheCab) {
+  player.Place("Straight");
+  player.Wait(2);
+  const Object& body = Truck().object();
+  float nose = 0;
+  for (const Collider* collider : body.GetAllInChildren<Collider>()) {
+    if (!collider->IsTrigger())
+      nose = std::max(nose, Dot(collider->WorldBounds().max - body.Position(), body.Forward()));
+  }
+  const Camera& camera = View().Require<Camera>();
+  float hidden = 0;
+  for (; hidden < 40; hidden += 0.5f) {
+    const Vec3 road = body.Position() + body.Forward() * (nose + hidden) + kUp * 0.1f;
+    const auto hit = player.engine.physics.Linecast(View().Position(), road);
+    const bool behindTheTruck = hit && hit->collider->object().IsWithin(body);
+    if (!behindTheTruck && camera.WorldToScreen(road).y > 0.2f * player.engine.screen.y) break;
+  }
+  EXPECT_LT(hidden, 15) << "metres of road hidden ahead of the cab";
 }
 
 TEST_F(Cameras, TheChaseViewStopsShortOfAWallAndDrawsBackForATrailer) {
