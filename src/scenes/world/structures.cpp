@@ -6,7 +6,8 @@
 namespace boleia::world {
 namespace {
 
-constexpr float kRailOut = 0.5f, kPostSpacing = 4, kShortestRail = 24, kRailEnd = 5;
+constexpr float kRailOut = 0.5f, kPostSpacing = 4, kShortestRail = 24, kRailEnd = 12;
+constexpr float kFlareOut = 3.5f;
 constexpr float kGuardedDrop = 2.2f, kDropReach = 18;
 constexpr float kPierSpacing = 28, kDeepest = -7;
 
@@ -55,37 +56,48 @@ std::vector<Drop> Drops(const Map& map, const Road& road, const Ribbon& ribbon, 
   return drops;
 }
 
+// Where a rail ends it turns away from the road and dips, solid to its tip, so that a truck that
+// drifts into an end is led back to the road rather than behind the rail, and one that is behind it
+// can drive out round the tip.
+struct RailLine {
+  float flare = 0;  // m the end stands out from the rail's line, at its tip
+  float sunk = 0;   // of the rail's height, at its tip
+};
+RailLine RailAt(float tip) { return {kFlareOut * tip * tip, Clamp01((tip - 0.7f) / 0.3f)}; }
+
 void AddGuardRail(Works& works, const Road& road, const Ribbon& ribbon, const Drop& drop,
                   float side) {
   const Span span = drop.span;
-  const auto foot = [&](float along) {
-    return Beside(road, {ribbon.At(along)}, side, kRailOut)[0];
+  const float end = std::min(kRailEnd, (span.to - span.from) / 3);
+  // 1 at the tip of an end that is not a bridge's parapet, 0 along the rest.
+  const auto tip = [&](float along) {
+    const float fromStart = drop.bridgeBefore ? 1 : (along - span.from) / end;
+    const float fromEnd = drop.bridgeAfter ? 1 : (span.to - along) / end;
+    return Clamp01(1 - std::min(fromStart, fromEnd));
   };
-  const auto beam = [&](Span part, float firstSunk, float lastSunk) {
+  const auto out = [&](const Section& s, float offset) {
+    return s.At(side * (road.HalfWidthAt(s.along) + offset + RailAt(tip(s.along)).flare));
+  };
+  for (const Span& part : Parts(span)) {
     const Sections sections = ribbon.Between(part);
-    const std::vector<Vec3> line = Beside(road, sections, side, kRailOut - 0.08f);
     std::vector<Rib> ribs;
-    for (size_t i = 0; i < line.size(); ++i) {
-      const float t = InverseLerp(part.from, part.to, sections[i].along);
-      const Vec3 low = line[i] + kUp * (0.45f - 0.8f * Lerp(firstSunk, lastSunk, t));
+    std::vector<Vec3> solid;
+    for (const Section& s : sections) {
+      const RailLine line = RailAt(tip(s.along));
+      const Vec3 low = out(s, kRailOut - 0.08f) + kUp * (0.45f - 0.8f * line.sunk);
       ribs.push_back({low, low + kUp * 0.32f, palette::kSteel * 0.8f, palette::kSteel * 1.35f});
+      solid.push_back(out(s, kRailOut + 0.1f));
     }
     // Both faces are lit as if they looked up, so that a rail shows in the shade too.
     MeshBuilder& to = works.At(Layer::Structure, Middle(sections));
     AddStrip(to, ribs);
     std::ranges::reverse(ribs);
     AddStrip(to, ribs);
-  };
-  if (!drop.bridgeBefore) beam({span.from, span.from + kRailEnd}, 1, 0);
-  if (!drop.bridgeAfter) beam({span.to - kRailEnd, span.to}, 0, 1);
-  const Span upright{span.from + (drop.bridgeBefore ? 0 : kRailEnd),
-                     span.to - (drop.bridgeAfter ? 0 : kRailEnd)};
-  for (const Span& part : Parts(upright)) {
-    beam(part, 0, 0);
-    AddBarrier(works, Beside(road, ribbon.Between(part), side, kRailOut + 0.1f));
+    if (solid.size() > 1) AddBarrier(works, solid);
   }
-  for (float along = upright.from; along <= upright.to; along += kPostSpacing) {
-    const Vec3 post = foot(along) + ribbon.At(along).right * (side * 0.06f);
+  for (float along = span.from; along <= span.to; along += kPostSpacing) {
+    const Section s = ribbon.At(along);
+    const Vec3 post = out(s, kRailOut) + s.right * (side * 0.06f);
     works.At(Layer::Detail, post)
         .Paint(palette::kSteel * 1.3f)
         .Cylinder(post - kUp * 0.3f, post + kUp * 0.7f, 0.08f, 3, MeshBuilder::Ends::Open);
