@@ -19,7 +19,7 @@ constexpr float kNarrowest = 0.72f;  // a long text is condensed this far before
 
 Lettering::Lettering(Engine& engine)
     : fonts_(engine.Shared<Fonts>()),
-      atlas_(kAtlas.x, kAtlas.y, kWhite.WithAlpha(0)),
+      coverage_(static_cast<size_t>(kAtlas.x) * kAtlas.y),
       texture_(MakeTexture({1, 1}, {.repeat = false})),
       cursor_(kGap) {}
 
@@ -42,7 +42,11 @@ void Lettering::Icon(MeshBuilder& m, std::string_view name, Vec3 centre, float s
 }
 
 std::shared_ptr<Material> Lettering::Ink() {
-  if (slotsInTexture_ != slots_.size()) texture_->Replace(atlas_);
+  if (slotsInTexture_ != slots_.size()) {
+    Picture atlas(kAtlas.x, kAtlas.y, kWhite.WithAlpha(0));
+    for (size_t i = 0; i < coverage_.size(); ++i) atlas.pixels[i].a = coverage_[i];
+    texture_->Replace(std::move(atlas));
+  }
   slotsInTexture_ = slots_.size();
   return MakeMaterial({.shader = Shader::Transparent,
                        .texture = texture_,
@@ -60,7 +64,8 @@ const Lettering::Slot& Lettering::SlotOf(Glyph glyph) {
   if (cursor_.y + bitmap.size.y + kGap > kAtlas.y) throw SceneError("the lettering atlas is full");
   for (int y = 0; y < bitmap.size.y; ++y) {
     for (int x = 0; x < bitmap.size.x; ++x) {
-      atlas_.At(cursor_.x + x, cursor_.y + y).a = bitmap.coverage[y * bitmap.size.x + x];
+      coverage_[static_cast<size_t>(cursor_.y + y) * kAtlas.x + cursor_.x + x] =
+          bitmap.coverage[y * bitmap.size.x + x];
     }
   }
   const Slot slot{cursor_, bitmap.size, bitmap.bearing};

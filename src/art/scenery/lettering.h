@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "art/kit/mesh_builder.h"
 #include "engine/ui/font.h"
@@ -36,7 +37,7 @@ class Lettering {
   void Stamp(MeshBuilder& m, Glyph glyph, Vec3 pen, float metresPerPixel);
 
   Fonts& fonts_;
-  Picture atlas_;
+  std::vector<uint8_t> coverage_;  // of each pixel of the atlas, which is white
   std::shared_ptr<Texture> texture_;
   std::map<std::pair<Typeface, uint32_t>, Slot> slots_;
   size_t slotsInTexture_ = 0;
