@@ -1,5 +1,6 @@
 // What both stages of the surface shader share. The renderer sets each feature to 0 or 1, LAMPS to a
-// count and SHADOWS to 0, 1 (hard) or 2 (soft). Whatever can be is worked out per vertex.
+// count and SHADOWS to 0, 1 (hard) or 2 (soft). Whatever can be is worked out per vertex. The vertex
+// stage is told only what changes its outputs, so it tests the features through the macros below.
 #include "view.glsl"
 
 // Ground and water have triangles too large for fog per vertex.

@@ -41,6 +41,28 @@ constexpr uint32_t kShaderFeatures[]{
 // Repeats a metre of the built-in textures.
 constexpr float kMottleTiling = 1 / 36.0f, kRippleTiling = 1 / 28.0f;
 
+// Each feature as 0 or 1, LAMPS as a count and SHADOWS as its level.
+std::string Defines(uint32_t features, int lamps, Shadows shadows) {
+  std::string defines =
+      fmt::format("#define LAMPS {}\n#define SHADOWS {}\n", lamps, static_cast<int>(shadows));
+  for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+    defines += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
+  }
+  return defines;
+}
+
+// Only what changes the outputs of the vertex stage, so that variants whose vertices carry the same
+// have the same vertex shader, which the driver then finds compiled in its cache.
+uint32_t VertexFeatures(uint32_t features, int lamps) {
+  const bool flat = features & (kGround | kWater);
+  uint32_t vertex = features & (kLit | kMirror | kGlow | kColorMap);
+  if (flat) vertex |= kGround;
+  if (features & (kBlended | kCutout)) vertex |= kBlended;
+  if (features & kTextured && !(features & kMirror) && !flat) vertex |= kTextured;
+  if (features & kShiny || lamps > 0) vertex |= kShiny;
+  return vertex;
+}
+
 uint32_t FeaturesOf(const Material& material) {
   return kShaderFeatures[static_cast<int>(material.shader)];
 }
@@ -106,12 +128,9 @@ SurfacePass::Variant SurfacePass::VariantFor(const Material& material, bool wet,
 
 const SurfacePass::Program& SurfacePass::ProgramFor(Variant variant) {
   if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
-  std::string defines = fmt::format("#define LAMPS {}\n#define SHADOWS {}\n", variant.lamps,
-                                    static_cast<int>(variant.shadows));
-  for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
-    defines += fmt::format("#define {} {}\n", kFeatureNames[bit], variant.features >> bit & 1);
-  }
-  const GlProgram& gl = device_.Program("surface", defines);
+  const GlProgram& gl = device_.Program(
+      "surface", Defines(VertexFeatures(variant.features, variant.lamps), 0, variant.shadows),
+      Defines(variant.features, variant.lamps, variant.shadows));
   gl.Use();
   glUniform1i(gl.Uniform("uShadowMap"), kShadowUnit);
   glUniform1i(gl.Uniform("uColorMap"), kColorMapUnit);

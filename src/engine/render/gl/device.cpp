@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <GLES2/gl2ext.h>
+#include <fmt/core.h>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -112,8 +113,12 @@ GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality
                {.position = {-1, 1, 1}}},
               {0, 1, 2, 0, 2, 3}}) {}
 
-const GlProgram& GlDevice::Program(const std::string& name, const std::string& defines) {
-  return programs_.try_emplace(name + defines, shaderDir_, name, defines).first->second;
+const GlProgram& GlDevice::Program(const std::string& name, const std::string& vertexDefines,
+                                   const std::string& fragmentDefines) {
+  return programs_
+      .try_emplace(fmt::format("{}\n{}\n{}", name, vertexDefines, fragmentDefines), shaderDir_,
+                   name, vertexDefines, fragmentDefines)
+      .first->second;
 }
 
 void GlDevice::Bind(const Texture& texture, int unit) {

@@ -24,7 +24,11 @@ class GlDevice {
   GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality& quality);
 
   // data/shaders/`name`.vert and .frag, compiled at the first call.
-  const GlProgram& Program(const std::string& name, const std::string& defines = "");
+  const GlProgram& Program(const std::string& name, const std::string& defines = "") {
+    return Program(name, defines, defines);
+  }
+  const GlProgram& Program(const std::string& name, const std::string& vertexDefines,
+                           const std::string& fragmentDefines);
   // Uploads it first if it is new or has changed. Leaves `unit` the active one.
   void Bind(const Texture& texture, int unit = 0);
   bool WantsAnisotropy(const Texture& texture) const;

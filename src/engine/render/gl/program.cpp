@@ -55,10 +55,10 @@ void Attach(GLuint program, GLenum stage, const std::filesystem::path& file,
 }  // namespace
 
 GlProgram::GlProgram(const std::filesystem::path& folder, const std::string& name,
-                     const std::string& defines)
+                     const std::string& vertexDefines, const std::string& fragmentDefines)
     : id_(glCreateProgram()) {
-  Attach(id_, GL_VERTEX_SHADER, folder / (name + ".vert"), defines);
-  Attach(id_, GL_FRAGMENT_SHADER, folder / (name + ".frag"), defines);
+  Attach(id_, GL_VERTEX_SHADER, folder / (name + ".vert"), vertexDefines);
+  Attach(id_, GL_FRAGMENT_SHADER, folder / (name + ".frag"), fragmentDefines);
   glLinkProgram(id_);
   Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, (folder / name).string());
 }

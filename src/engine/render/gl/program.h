@@ -11,9 +11,9 @@ namespace boleia {
 class GlProgram {
  public:
   // From `folder`/`name`.vert and .frag, which leave out the #version and precision lines and may
-  // #include "another.glsl". `defines` goes before both. Throws with the compiler's message.
+  // #include "another.glsl". The defines go before each stage. Throws with the compiler's message.
   GlProgram(const std::filesystem::path& folder, const std::string& name,
-            const std::string& defines);
+            const std::string& vertexDefines, const std::string& fragmentDefines);
 
   void Use() const { glUseProgram(id_); }
   // -1 if the shaders don't use it. Look it up once.
