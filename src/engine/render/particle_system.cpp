@@ -11,10 +11,12 @@ namespace {
 // An emitter that moves faster than this was put somewhere else, metres a second.
 constexpr float kTeleportSpeed = 150;
 
+// Sampled as lettering is: the driver compiles a shader for each way of sampling, and a soft puff
+// looks the same with smaller levels as without.
 struct Puffs {
   std::shared_ptr<Material> material =
       MakeMaterial({.shader = Shader::Transparent,
-                    .texture = MakeTexture(PuffPicture(), {.repeat = false, .mipmaps = false}),
+                    .texture = MakeTexture(PuffPicture(), {.repeat = false}),
                     .twoSided = true});
 };
 
