@@ -47,14 +47,16 @@ void JobLine::OnFrame() {
   const Goal* goal = CurrentGoal();
   panel->SetActive(goal && !board->AguardarCarregamento->Active());
   if (!goal) return;
-  title->text = goal->title;
+  title->text = !goal->title.empty()           ? goal->title
+                : board->ViagensRealizadas > 0 ? "Pegue um frete"
+                                               : "Pegue seu primeiro frete";
   place->text = goal->place;
   PointTo(*goal->marker);
 }
 
 const JobLine::Goal* JobLine::CurrentGoal() {
   if (job_.marker && job_.marker->Active()) return &job_;
-  if (board->ViagensRealizadas > 0 || companies.empty()) return nullptr;
+  if (companies.empty()) return nullptr;
   const Goal& company = NearbyCompany();
   return company.marker->Active() ? &company : nullptr;
 }

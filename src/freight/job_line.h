@@ -1,5 +1,5 @@
-// The line on screen that says where to go: to the job's destination or, for a player who has never
-// delivered anything, to a company nearby.
+// The line on screen that says where to go: to the job's destination or, with no job taken, to a
+// company nearby.
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ std::string FormatDistance(float metres);
 
 class JobLine : public Component {
  public:
-  // It counts for as long as its marker is active.
+  // It counts for as long as its marker is active. A company's has no title: the line says whether
+  // it would be the first freight.
   struct Goal {
     std::string title, place;
     Ref<Object> marker;

@@ -8,7 +8,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/currency.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/graphic.h"
 #include "freight/cargo_board.h"
+#include "freight/job_line.h"
 #include "gps/gps.h"
 #include "map/map.h"
 #include "play/player.h"
@@ -224,10 +226,14 @@ TEST_F(Boards, TheTruckDoesNotDriveOnUnseenBehindABoard) {
   EXPECT_LT(Distance(player.Vehicle()->object().Position(), opened), 1);
 }
 
-TEST_F(Boards, ADeliveryAddsToTheStoredCountAndEndsTheNewcomersHint) {
+// After a delivery at a place with no freight of its own, the line leads on to a company.
+TEST_F(Boards, ADeliveryAddsToTheStoredCountAndTheLineLeadsOnToAnotherFreight) {
   Start("drive-1");
   player.Tap("FreteAtual");
   EXPECT_FALSE(player.engine.scene.Find<GPS>()->rota.empty());
+  player.Wait(0.1f);
+  const JobLine& line = *player.engine.scene.Find<JobLine>();
+  EXPECT_EQ(line.title->text, "Pegue seu primeiro frete");
 
   const RouteRow& route = board->table.routes.front();
   Accept(route);
@@ -238,8 +244,10 @@ TEST_F(Boards, ADeliveryAddsToTheStoredCountAndEndsTheNewcomersHint) {
   player.Tap(route.payButton);
   player.Wait(board->TempoTransferencia + 0.1f);
   EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), 41);
-  EXPECT_FALSE(player.Sees("FreteAtual"));
   EXPECT_FALSE(player.Sees(route.popup));
+  ASSERT_TRUE(player.Sees("FreteAtual"));
+  EXPECT_EQ(line.title->text, "Pegue um frete");
+  EXPECT_NE(player.Widgets()["FreteDestino"], "Mercado da Tia");
 }
 
 }  // namespace

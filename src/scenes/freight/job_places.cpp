@@ -66,7 +66,7 @@ CompanyPlace AddCompany(const JobScreen& screen, const Site& site, const Company
   place.board.root.Add<Standstill>().truck = screen.board.CaminhaoFisica;
   screen.board.companyZones.push_back(place.zone);
   screen.board.companyMarkers.push_back(place.marker);
-  screen.line.companies.push_back({"Pegue seu primeiro frete", site.caption, place.marker});
+  screen.line.companies.push_back({"", site.caption, place.marker});
   return place;
 }
 
