@@ -129,7 +129,13 @@ bool Flow::BacksAway(const Driver& driver, const Sighting& ahead) const {
 
 bool Flow::Resume(Driver& driver) {
   constexpr float kFarthest = 3, kAligned = 0.85f;
-  const auto touches = [&](const Obstacle& other) { return other.area.Overlaps(driver.area, 1); };
+  // One that was knocked against the back of the standing player drives on to back off and go
+  // round, so long as it is not inside the rig.
+  const auto touches = [&](const Obstacle& other) {
+    const bool playerAhead = other.kind == Obstacle::Kind::Player && other.Standing() &&
+                             Dot(other.area.centre - driver.area.centre, driver.area.forward) > 0;
+    return other.area.Overlaps(driver.area, playerAhead ? 0 : 1);
+  };
   if (std::ranges::any_of(obstacles, touches)) return false;
   for (const int lane : driver.route) {
     const Way& way = network_.ways[lane];

@@ -160,6 +160,25 @@ TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
   }
 }
 
+// Knocked into the back of the truck, a car rests against it: it backs off and drives round.
+TEST_F(Traffic, ACarLeftAgainstTheBackOfAStandingTruckBacksOffAndGoesRound) {
+  const Pose line = OnRoad(RoadKind::Country);
+  player.Place(line * Pose{{7, 0, 10}});
+  TrafficStop& stop = AddStop(line);
+  const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+  ASSERT_TRUE(car);
+  const Pose stood = car->pose;
+  stop.SetEnabled(false);
+  player.Place(stood * Pose{kForward * (car->build.length / 2 + 6)}, -8);
+  ASSERT_TRUE(player.WaitUntil([&] { return !car->Driving(); }, 3));
+  player.SetKey(Key::Space, true);
+  player.Wait(3);
+  const float against = From(stood, *car).z;
+  EXPECT_TRUE(player.WaitUntil([&] { return From(stood, *car).z < against - 3; }, 10));
+  EXPECT_TRUE(player.WaitUntil([&] { return car->Driving() && car->speed > 3; }, 120));
+  player.SetKey(Key::Space, false);
+}
+
 TEST_F(Traffic, BacksAwayFromATruckThatFacesIt) {
   const Pose line = OnRoad(RoadKind::Country);
   player.Place(line * Pose{{7, 0, 10}});
