@@ -10,25 +10,8 @@ namespace boleia {
 
 struct GlMesh {
   explicit GlMesh(GlContext& context)
-      : array(context, GlKind::VertexArray),
-        vertices(context, GlKind::Buffer),
-        indices(context, GlKind::Buffer) {
-    glBindVertexArray(array);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  }
+      : vertices(context, GlKind::Buffer), indices(context, GlKind::Buffer) {}
 
-  static void Attribute(GLuint index, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
-  }
-
-  GlObject array;
   GlObject vertices;
   GlObject indices;
   GLuint vertexCount = 0;
@@ -49,6 +32,11 @@ constexpr float kAnisotropy = 4;
 // The software rasteriser works on vertices in the calling thread and starts on pixels only at a
 // flush. One every so many triangles has both going at once.
 constexpr int kFlushEvery = 4000;
+
+void Attribute(GLuint index, GLint count, GLenum type, size_t offset) {
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
 
 template <class T>
 void Send(GLenum buffer, const std::vector<T>& items, GLenum usage) {
@@ -106,12 +94,16 @@ GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality
     : context(windowed),
       shaderDir_(std::move(shaderDir)),
       quality_(quality),
+      meshArray_(context, GlKind::VertexArray),
       partIndices_(context, GlKind::Buffer),
       cover_({{{.position = {-1, -1, 1}},
                {.position = {1, -1, 1}},
                {.position = {1, 1, 1}},
                {.position = {-1, 1, 1}}},
-              {0, 1, 2, 0, 2, 3}}) {}
+              {0, 1, 2, 0, 2, 3}}) {
+  glBindVertexArray(meshArray_);
+  for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
+}
 
 const GlProgram& GlDevice::Program(const std::string& name, const std::string& vertexDefines,
                                    const std::string& fragmentDefines) {
@@ -180,15 +172,25 @@ GlTarget& GlDevice::TargetOf(const RenderTexture& texture) {
   return *texture.gl_->target;
 }
 
+// All meshes share one vertex array, which the driver keeps a few kilobytes for each of.
+void GlDevice::Bind(const GlMesh& mesh) {
+  glBindVertexArray(meshArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+  Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 void GlDevice::Upload(Mesh& mesh) {
-  if (!mesh.gl_ || !mesh.gl_->array.BelongsTo(context)) {
+  if (!mesh.gl_ || !mesh.gl_->vertices.BelongsTo(context)) {
     mesh.gl_ = std::make_shared<GlMesh>(context);
     mesh.allChanged_ = true;
   }
-  glBindVertexArray(mesh.gl_->array);
+  Bind(*mesh.gl_);
   const Mesh::Changed vertices = std::exchange(mesh.changedVertices_, {});
   const Mesh::Changed indices = std::exchange(mesh.changedIndices_, {});
-  if (mesh.allChanged_ || vertices.end > 0) glBindBuffer(GL_ARRAY_BUFFER, mesh.gl_->vertices);
   if (!std::exchange(mesh.allChanged_, false)) {
     SendPart(GL_ARRAY_BUFFER, mesh.data_.vertices, vertices.begin, vertices.end);
     SendPart(GL_ELEMENT_ARRAY_BUFFER, mesh.data_.indices, indices.begin, indices.end);
@@ -223,7 +225,6 @@ void GlDevice::Draw(Mesh& mesh) {
 void GlDevice::Sift(Mesh& mesh, Sieve& sieve, const Sieve::Outlook& outlook) {
   Upload(mesh);
   if (mesh.uploadedTriangles_ == 0) return sieve.Sift({}, {}, outlook);
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.gl_->vertices);
   sieve.Sift(Mapped<Vertex>(GL_ARRAY_BUFFER, mesh.gl_->vertexCount),
              Mapped<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, mesh.uploadedTriangles_ * 3), outlook);
   drawn.triangles += static_cast<int>(mesh.uploadedTriangles_);

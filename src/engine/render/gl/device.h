@@ -52,6 +52,7 @@ class GlDevice {
   FrameStats drawn;  // by Draw, since it was last cleared
 
  private:
+  void Bind(const GlMesh& mesh);
   void Upload(const Texture& texture);
   void SetFilter(const Texture& texture);
   void Submit(const Mesh& mesh, int triangles);
@@ -60,6 +61,7 @@ class GlDevice {
   const Quality& quality_;
   std::map<std::string, GlProgram> programs_;
   int unflushed_ = 0;  // triangles
+  GlObject meshArray_;
   GlObject partIndices_;
   size_t partBytes_ = 0;
   Mesh cover_;
