@@ -79,7 +79,8 @@ void AddTowAndFuel(const Hud& hud) {
   rewards.CombustivelGratis =
       AddFuelButton(hud, offer, "AbasteceEmergencia", Along(Corner::Bottom, Theme::kTouch, 12));
 
-  const Dialog dialog = AddDialog(hud.dialogs, "TelaGuincho", "Guincho", {640, 0}, "home");
+  const Dialog dialog =
+      AddDialog(hud.dialogs, "TelaGuincho", "Guincho", {640, 0}, "backup-restore");
   functions.TelaGuincho = dialog.root;
   functions.DesativaGuinho = dialog.close;
   dialog.close.object().name = "DesativaGuinho";

@@ -63,7 +63,8 @@ void AddRoundButtons(const Hud& hud) {
   hud.Named("AbrirGPS").Require<UiRect>().anchoring = BelowMoney(1);
   functions.DiaeNoite =
       hud.Listed(AddRoundButton(hud.screen, "DiaeNoite", "weather-partlycloudy", BelowMoney(2)));
-  functions.Guincho = hud.Listed(AddRoundButton(hud.screen, "Guincho", "home", BelowMoney(3)));
+  functions.Guincho =
+      hud.Listed(AddRoundButton(hud.screen, "Guincho", "backup-restore", BelowMoney(3)));
   functions.Ativa = hud.Listed(AddRoundButton(hud.screen, "Ativa", "eye", BelowMoney(0)));
   functions.Ativa->object().SetActive(false);
 }
