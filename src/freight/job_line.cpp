@@ -45,7 +45,9 @@ void JobLine::ShowRoute() {
 
 void JobLine::OnFrame() {
   const Goal* goal = CurrentGoal();
-  panel->SetActive(goal && !board->AguardarCarregamento->Active());
+  // The loading and payment notices take its place while they show.
+  panel->SetActive(goal && !board->AguardarCarregamento->Active() &&
+                   !board->TransferenciaRealizada->Active());
   if (!goal) return;
   title->text = !goal->title.empty()           ? goal->title
                 : board->ViagensRealizadas > 0 ? "Pegue um frete"

@@ -242,7 +242,10 @@ TEST_F(Boards, ADeliveryAddsToTheStoredCountAndTheLineLeadsOnToAnotherFreight) {
   GoTo(route.destination);
   EXPECT_EQ(LayoutFaults(player.engine), "");
   player.Tap(route.payButton);
-  player.Wait(board->TempoTransferencia + 0.1f);
+  player.Wait(0.1f);
+  EXPECT_TRUE(board->TransferenciaRealizada->Active());
+  EXPECT_FALSE(line.panel->Active());
+  player.Wait(board->TempoTransferencia);
   EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), 41);
   EXPECT_FALSE(player.Sees(route.popup));
   ASSERT_TRUE(player.Sees("FreteAtual"));
