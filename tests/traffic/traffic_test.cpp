@@ -54,6 +54,15 @@ class Traffic : public testing::Test {
   TrafficStop& AddStop(const Pose& pose) {
     return player.engine.scene.Add("Stop", pose.position, pose.rotation).Add<TrafficStop>();
   }
+  // A car that has stood at a stop on a country road, the stop lifted again.
+  const Driver* CarThatStoodAtAStop() {
+    const Pose line = OnRoad(RoadKind::Country);
+    player.Place(line * Pose{{7, 0, 10}});
+    TrafficStop& stop = AddStop(line);
+    const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+    stop.SetEnabled(false);
+    return car;
+  }
 
   Player player{"drive-1"};
   const Map& map = player.engine.Shared<Map>();
@@ -162,13 +171,9 @@ TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
 
 // Knocked into the back of the truck, a car rests against it: it backs off and drives round.
 TEST_F(Traffic, ACarLeftAgainstTheBackOfAStandingTruckBacksOffAndGoesRound) {
-  const Pose line = OnRoad(RoadKind::Country);
-  player.Place(line * Pose{{7, 0, 10}});
-  TrafficStop& stop = AddStop(line);
-  const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+  const Driver* car = CarThatStoodAtAStop();
   ASSERT_TRUE(car);
   const Pose stood = car->pose;
-  stop.SetEnabled(false);
   player.Place(stood * Pose{kForward * (car->build.length / 2 + 6)}, -8);
   ASSERT_TRUE(player.WaitUntil([&] { return !car->Driving(); }, 3));
   player.SetKey(Key::Space, true);
@@ -180,13 +185,9 @@ TEST_F(Traffic, ACarLeftAgainstTheBackOfAStandingTruckBacksOffAndGoesRound) {
 }
 
 TEST_F(Traffic, BacksAwayFromATruckThatFacesIt) {
-  const Pose line = OnRoad(RoadKind::Country);
-  player.Place(line * Pose{{7, 0, 10}});
-  TrafficStop& stop = AddStop(line);
-  const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+  const Driver* car = CarThatStoodAtAStop();
   ASSERT_TRUE(car);
   const Pose stood = car->pose;
-  stop.SetEnabled(false);
   for (const Driver& other : manager.Drivers()) {
     if (&other != car) manager.ClearArea(other.pose.position, 0);
   }
