@@ -135,23 +135,14 @@ void Object::Moved() {
     // If no child has been read since the last visit, all below are stale already.
     const bool fresh = std::exchange(freshBelow_, false);
     if (!fresh) HearsMovesBelow();
-    if (callbacks_ & (Bit(Callback::Unsettled) | Bit(Callback::Moved))) {
-      for (const auto& component : components_) __builtin_prefetch(&component->callbacks_);
-    }
-    MoveAll(fresh ? children_ : hearing_);
+    for (Object* child : fresh ? children_ : hearing_) child->Moved();
     Notify(Callback::Unsettled, [](Component& component) { component.OnUnsettled(); });
   } else if (active_ && HearsMovesBelow()) {
-    MoveAll(hearing_);
+    for (Object* child : hearing_) child->Moved();
   } else {
     return;
   }
   Notify(Callback::Moved, [](Component& component) { component.OnMoved(); });
-}
-
-// A visit mostly waits on memory, so all of the objects are asked for at once.
-void Object::MoveAll(const std::vector<Object*>& objects) {
-  for (const Object* object : objects) __builtin_prefetch(&object->stale_, 1);
-  for (Object* object : objects) object->Moved();
 }
 
 bool Object::HearsMovesBelow() {

@@ -175,7 +175,6 @@ class Object final : public Referable {
   }
   void Recompute() const;
   void Moved();
-  static void MoveAll(const std::vector<Object*>& objects);
   // Whether a component here or below hears of moves; kept until something joins the branch.
   bool HearsMovesBelow();
   void ForgetMovesHeard();
