@@ -91,7 +91,7 @@ void Graphics::DrawScene() {
 }
 
 void Graphics::DrawView() {
-  if (warmAt_ != quality) WarmUp();
+  WarmUpAsDue();
   Backend& back = backend();
   back.device.context.DeleteLitter();
   back.device.drawn = {};
@@ -131,8 +131,25 @@ void Graphics::DrawCamera(Camera& camera) {
 }
 
 void Graphics::WarmUp() {
-  warmAt_ = quality;
-  backend().painter.WarmUp(BeginView());
+  Painter& painter = backend().painter;
+  if (std::exchange(warmAt_, quality) != quality) painter.PlanWarmUp();
+  if (painter.WarmedUp()) return;
+  const Surface view = BeginView();
+  while (painter.WarmUpStep(view)) {
+  }
+}
+
+bool Graphics::WarmedUp() const {
+  return warmAt_ == quality && (!backend_ || backend_->painter.WarmedUp());
+}
+
+// The first frame behind a still screen compiles only what it draws, and shows sooner. The rest
+// waits for frames that the last one's compiling didn't already slow.
+void Graphics::WarmUpAsDue() {
+  if (world_->stillScreens == 0) return WarmUp();
+  Painter& painter = backend().painter;
+  if (std::exchange(warmAt_, quality) != quality) return painter.PlanWarmUp();
+  if (!painter.DrewNewWays() && !painter.WarmedUp()) painter.WarmUpStep(BeginView());
 }
 
 FrameStats Graphics::Stats() const { return backend_ ? backend_->device.drawn : FrameStats{}; }

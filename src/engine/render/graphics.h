@@ -48,8 +48,11 @@ class Graphics {
   // Draws one camera into its target now, running or not: a thumbnail.
   void DrawCamera(Camera& camera);
   // Uploads what the scene holds, active or not, and compiles its shaders, so that no later frame
-  // has to. The first DrawScene after a scene load does this by itself.
+  // has to. The first DrawScene after a scene load or a change of quality does this by itself,
+  // or, while a StillScreen is up, spreads the compiling over the frames after it.
   void WarmUp();
+  // Whether all of that is done.
+  bool WarmedUp() const;
   // Waits until all that was drawn is really there.
   void Finish();
   Picture ReadScreen();
@@ -69,6 +72,7 @@ class Graphics {
   struct Backend;
   Backend& backend();
   Surface BeginView();
+  void WarmUpAsDue();
   std::vector<Ref<Camera>> CamerasDue();
 
   Engine& engine_;

@@ -94,27 +94,46 @@ void Painter::Draw(Camera& camera, Surface surface) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Painter::WarmUp(Surface surface) {
+void Painter::PlanWarmUp() {
   const Quality& quality = graphics_.quality;
   if (std::exchange(rehearsedAt_, quality) != quality) surfaces_.ForgetRehearsals();
-  Shadows shadows = Shadows::None;
-  bool lamps = false;
+  warmUp_ = {};
   for (const Light* light : engine_.scene.FindAll<Light>(Search::IncludeInactive)) {
     const bool sun = light->type == LightType::Directional;
-    if (sun) shadows = std::max(shadows, std::min(light->shadows, quality.shadows));
-    lamps |= !sun;
+    if (sun) warmUp_.shadows = std::max(warmUp_.shadows, std::min(light->shadows, quality.shadows));
+    warmUp_.lamps |= !sun;
   }
-  shadows == Shadows::None ? shadows_.Release() : shadows_.Bind(SurfacePass::kShadowUnit);
+  if (warmUp_.shadows == Shadows::None) shadows_.Release();
 
-  BindFramebuffer(surface.framebuffer, surface.size);
-  SendUniforms({});
   for (Renderer* renderer : engine_.scene.FindAll<Renderer>(Search::IncludeInactive)) {
-    if (renderer->material) surfaces_.Rehearse(*renderer->material, shadows, lamps);
+    if (renderer->material) {
+      surfaces_.Upload(*renderer->material);
+      warmUp_.materials.emplace_back(renderer->material);
+    }
     const auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
     if (meshRenderer && meshRenderer->mesh()) device_.Upload(*meshRenderer->mesh());
   }
+  std::ranges::reverse(warmUp_.materials);
   const auto showsSky = [](const Camera* camera) { return camera->clear == Camera::Clear::Sky; };
-  if (std::ranges::any_of(graphics_.world().cameras, showsSky)) sky_.Rehearse();
+  warmUp_.sky = std::ranges::any_of(graphics_.world().cameras, showsSky);
+}
+
+bool Painter::DrewNewWays() {
+  return std::exchange(firstDraws_, surfaces_.FirstDraws()) != surfaces_.FirstDraws();
+}
+
+bool Painter::WarmUpStep(Surface surface) {
+  if (WarmedUp()) return false;
+  if (warmUp_.shadows != Shadows::None) shadows_.Bind(SurfacePass::kShadowUnit);
+  BindFramebuffer(surface.framebuffer, surface.size);
+  SendUniforms({});
+  for (; !warmUp_.materials.empty(); warmUp_.materials.pop_back()) {
+    const std::shared_ptr<const Material> material = warmUp_.materials.back().lock();
+    if (material && surfaces_.Rehearse(*material, warmUp_.shadows, warmUp_.lamps)) return true;
+  }
+  if (!std::exchange(warmUp_.sky, false)) return false;
+  sky_.Rehearse();
+  return true;
 }
 
 }  // namespace boleia

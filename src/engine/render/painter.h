@@ -16,10 +16,24 @@ class Painter {
   Painter(Engine& engine, GlDevice& device);
 
   void Draw(Camera& camera, Surface surface);
-  // Uploads and compiles whatever the scene's renderers need, on a surface like the real one.
-  void WarmUp(Surface surface);
+  // Uploads whatever the scene's renderers need, active or not, and lists the ways in which they
+  // may be drawn.
+  void PlanWarmUp();
+  // Compiles for the next of those ways that no frame has drawn in yet, on a surface like the real
+  // one. False once there is none left.
+  bool WarmUpStep(Surface surface);
+  bool WarmedUp() const { return warmUp_.materials.empty() && !warmUp_.sky; }
+  // Whether the frames since the last call had to compile for draws of their own.
+  bool DrewNewWays();
 
  private:
+  struct WarmUp {
+    std::vector<std::weak_ptr<const Material>> materials;  // the next one last
+    Shadows shadows = Shadows::None;
+    bool lamps = false;
+    bool sky = false;
+  };
+
   Shadows ShadowsFor(const Camera& camera, const Lighting& lighting) const;
   void SendUniforms(const ViewUniforms& uniforms);
 
@@ -31,6 +45,8 @@ class Painter {
   SurfacePass surfaces_;
   SkyPass sky_;
   Quality rehearsedAt_;
+  WarmUp warmUp_;
+  int64_t firstDraws_ = 0;
 };
 
 }  // namespace boleia

@@ -1,4 +1,5 @@
-// The renderers, cameras, lights and probes that are running. Private to the renderer.
+// The renderers, cameras, lights, probes and still screens that are running. Private to the
+// renderer.
 #pragma once
 
 #include <vector>
@@ -32,7 +33,8 @@ class RenderWorld {
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
   std::vector<ReflectionProbe*> probes;
-  int64_t frame = 0;  // counts those that were drawn
+  int stillScreens = 0;  // that are up
+  int64_t frame = 0;     // counts those that were drawn
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);

@@ -90,6 +90,13 @@ bool FacesClockwise(const DrawItem& item, const View& view) {
   return item.Mirrored() == view.camera.invertCulling;
 }
 
+// What, beside the variant, the driver compiles a drawing of this material for.
+uint32_t DriverStateOf(const Material& material, const Texture* texture) {
+  const TextureOptions options = texture ? texture->options : TextureOptions{};
+  return options.repeat | options.mipmaps << 1 | options.anisotropic << 2 |
+         (material.depthOffset != 0) << 3 | material.singleLayer << 4;
+}
+
 }  // namespace
 
 const Texture* SurfacePass::TextureFor(const Material& material) {
@@ -186,6 +193,8 @@ void SurfacePass::Begin(const DrawItem& item, const LampsOnItem& lamps,
   const Program& program = ProgramFor(variant);
   if (current_ != std::pair(&program, &material)) {
     current_ = {&program, &material};
+    firstDraws_ +=
+        rehearsed_.insert({variant, DriverStateOf(material, TextureFor(material))}).second;
     program.gl->Use();
     SetState(material);
     SetMaterial(program, material, conditions);
@@ -230,24 +239,28 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& condit
   glDisable(GL_STENCIL_TEST);
 }
 
-void SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps) {
+void SurfacePass::Upload(const Material& material) {
+  if (const Texture* texture = TextureFor(material)) device_.Bind(*texture);
+}
+
+bool SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps) {
   const Texture* texture = TextureFor(material);
-  if (texture) device_.Bind(*texture);
-  const TextureOptions options = texture ? texture->options : TextureOptions{};
-  const uint32_t state = options.repeat | options.mipmaps << 1 | options.anisotropic << 2 |
-                         (material.depthOffset != 0) << 3 | material.singleLayer << 4;
+  const uint32_t state = DriverStateOf(material, texture);
   for (const bool wet : {false, true}) {
     for (const bool lit : {false, lamps}) {
       for (const Shadows shade : {Shadows::None, shadows}) {
         const Variant variant = VariantFor(material, wet, lit, shade);
-        if (!rehearsed_.emplace(variant, state).second) continue;
+        if (!rehearsed_.insert({variant, state}).second) continue;
+        if (texture) device_.Bind(*texture);
         ProgramFor(variant).gl->Use();
         SetState(material);
         device_.DrawNothing();
         glDisable(GL_STENCIL_TEST);
+        return true;
       }
     }
   }
+  return false;
 }
 
 }  // namespace boleia

@@ -30,9 +30,14 @@ class SurfacePass {
   SurfacePass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
 
   void Draw(std::span<const DrawItem> items, const Conditions& conditions);
-  // Draws nothing in every way that this material may be drawn. Drivers compile for the state of a
-  // draw, so linking the program is not enough.
-  void Rehearse(const Material& material, Shadows shadows, bool lamps);
+  // Uploads the material's texture.
+  void Upload(const Material& material);
+  // Draws nothing in the next way that this material may be drawn and that nothing was drawn in
+  // yet; false if there is none left. Drivers compile for the state of a draw, so linking the
+  // program is not enough.
+  bool Rehearse(const Material& material, Shadows shadows, bool lamps);
+  // Counts the ways of drawing that a draw was the first to need.
+  int64_t FirstDraws() const { return firstDraws_; }
   // After a change of quality.
   void ForgetRehearsals() { rehearsed_.clear(); }
 
@@ -62,6 +67,7 @@ class SurfacePass {
   const Quality& quality_;
   std::map<Variant, Program> programs_;
   std::set<std::pair<Variant, uint32_t>> rehearsed_;
+  int64_t firstDraws_ = 0;
   std::pair<const Program*, const Material*> current_;
   Sieve sieve_;
   std::optional<Texture> mottle_;

@@ -5,6 +5,7 @@
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/still_screen.h"
 #include "menus/app_services.h"
 #include "menus/menu.h"
 #include "menus/panels.h"
@@ -123,6 +124,7 @@ void BuildMenu(Scene& scene) {
   Object& services = scene.Add("Services");
   services.Add<NotificationManager>().delaySeconds = data["reminderSeconds"].Within(0, 1e7f);
   services.Add<GarbageCollect>();
+  services.Add<StillScreen>();
 
   Object& canvas = AddCanvas(scene, "Menu");
   Object& panel = AddPanel(canvas, "Painel", Along(Corner::Left, kPanelWidth, Theme::kMargin));

@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/still_screen.h"
 #include "engine/render/texture.h"
 #include "road/spawners.h"
 #include "scenes/navigation/pieces.h"
@@ -97,6 +98,7 @@ void AddStartScreen(Scene& scene, const Map& map, const Vehicle& truck) {
   dialog.root.SetActive(true);
   CloseOnDeparture& closer = dialog.root.Add<CloseOnDeparture>();
   ForgetPhotos& forget = dialog.root.Add<ForgetPhotos>();
+  dialog.root.Add<StillScreen>();
   closer.truck = truck.root;
 
   SpawnInicial& spawn = canvas.Add<SpawnInicial>();

@@ -1,0 +1,52 @@
+#include "engine/render/still_screen.h"
+#include "render/studio.h"
+
+namespace boleia {
+namespace {
+
+struct WarmUps : Studio {
+  WarmUps() {
+    AddSquare({0, 0, 5}, 4, {.color = kRed});
+    for (const Shader shader : {Shader::Standard, Shader::Transparent, Shader::Additive}) {
+      hidden.push_back(&AddSquare({0, 0, 4}, 4, {.shader = shader, .color = kGreen}).object());
+      hidden.back()->SetActive(false);
+    }
+  }
+
+  // Frames until all is compiled, and the last one's centre.
+  int ShootUntilWarm() {
+    int frames = 1;
+    for (Shoot(); !graphics.WarmedUp() && frames < 50; ++frames) Shoot();
+    return frames;
+  }
+
+  std::vector<Object*> hidden;
+};
+
+TEST_F(WarmUps, TheFirstFrameCompilesAllThatTheSceneMayNeed) {
+  EXPECT_EQ(ShootUntilWarm(), 1);
+  graphics.SetQualityLevel(graphics.QualityLevel() + 1);
+  EXPECT_EQ(ShootUntilWarm(), 1);
+}
+
+TEST_F(WarmUps, BehindAStillScreenTheRestFollowsFrameByFrameAndAtOnceWhenItGoes) {
+  Object& screen = engine.scene.Add("Screen");
+  screen.Add<StillScreen>();
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+  EXPECT_FALSE(graphics.WarmedUp());
+  const int frames = ShootUntilWarm();
+  EXPECT_GT(frames, 2);
+  EXPECT_LT(frames, 50);
+
+  graphics.SetQualityLevel(graphics.QualityLevel() + 1);
+  Shoot();
+  EXPECT_FALSE(graphics.WarmedUp());
+  screen.SetActive(false);
+  Shoot();
+  EXPECT_TRUE(graphics.WarmedUp());
+  hidden.back()->SetActive(true);
+  EXPECT_THAT(ShootCentre(), Is(Color{1, 1, 0}));
+}
+
+}  // namespace
+}  // namespace boleia
