@@ -49,8 +49,10 @@ float Driver::Signal() const {
   return turn == Turn::Left ? -1 : turn == Turn::Right ? 1 : 0;
 }
 
+// One that backs off shows it even while it waits for room, so that those behind make it.
 Obstacle Driver::AsObstacle() const {
-  return {area, area.forward * speed, Driving() ? Obstacle::Kind::Car : Obstacle::Kind::Body};
+  const float moving = backingOff && Driving() ? -kReversingSpeed : speed;
+  return {area, area.forward * moving, Driving() ? Obstacle::Kind::Car : Obstacle::Kind::Body};
 }
 
 void Driver::Locate() {

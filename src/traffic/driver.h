@@ -9,6 +9,8 @@
 
 namespace boleia::traffic {
 
+inline constexpr float kReversingSpeed = 1.4f;  // m/s
+
 // A stretch of the present lane that is driven to one side of it. A change of lane is a detour
 // that is already out.
 struct Detour {
@@ -33,7 +35,8 @@ struct Driver {
   std::array<int, 4> route{};  // the lane that it is on, then those that follow
   float along = 0;             // of its middle
   std::optional<Detour> detour;
-  float speed = 0;  // never negative
+  float speed = 0;          // never negative
+  bool backingOff = false;  // from what is ahead; it reverses while there is room behind
   bool reversing = false;
   float acceleration = 0;
   Pose pose;  // on the ground, under its middle

@@ -6,7 +6,8 @@ namespace {
 constexpr size_t kStepsPerThought = 4;
 constexpr float kLineGap = 3;        // m short of a line: room for a trailer that cuts the corner
 constexpr float kRailClearance = 7;  // m each side of the track
-constexpr float kCrawl = 0.3f, kReversingSpeed = 1.4f;  // m/s
+constexpr float kCrawl = 0.3f;       // m/s
+constexpr float kWreckStill = 1;     // m/s: a wreck pressed against a truck judders
 
 }  // namespace
 
@@ -19,7 +20,8 @@ void Flow::Step(float seconds) {
   for (size_t i = 0; i < drivers.size(); ++i) {
     Driver& driver = drivers[i];
     if (!driver.Live()) continue;
-    driver.standing = driver.speed < kCrawl ? driver.standing + seconds : 0;
+    const float still = driver.Driving() ? kCrawl : kWreckStill;
+    driver.standing = driver.speed < still ? driver.standing + seconds : 0;
     if (!driver.Driving()) continue;
     if ((steps_ + i) % kStepsPerThought == 0) Think(driver);
     Move(driver, seconds);
@@ -62,7 +64,9 @@ void Flow::Think(Driver& driver) {
   if (!driver.detour && (ChangeLane(driver, ahead) || Pass(driver, ahead))) {
     ahead = lookout_.Ahead(driver);
   }
-  driver.reversing = BacksAway(driver, ahead);
+  driver.backingOff = BacksAway(driver, ahead);
+  driver.reversing =
+      driver.backingOff && !lookout_.Trace(driver, driver.Tail(), driver.Tail() - 1).what;
   float room = RoomAhead(driver, ahead);
   if (Negotiate(driver, ahead)) room = std::min(room, driver.ToEnd());
   driver.acceleration = std::max(std::min(Follow(driver, ahead), Follow(driver, room, 0, kLineGap)),

@@ -12,6 +12,7 @@ constexpr float kClearOfEnds = 45;   // m: no changing lanes next to a junction
 constexpr float kWorthOvertaking = 0.5f, kWorthReturning = -0.08f;  // m/s² gained by it
 constexpr float kPassAfter = 1.5f;                                  // s
 constexpr float kLongestPass = 45;                                  // m
+constexpr float kAligned = 0.85f;                                   // cosine
 
 // Puts the driver, where they stand, on a lane that they then ease into.
 void Join(Driver& driver, int lane, float metres) {
@@ -115,26 +116,30 @@ bool Flow::OncomingCanWait(const Driver& driver, LanePoint hold, float stretch) 
   return std::ranges::none_of(drivers, tooNear) && std::ranges::none_of(obstacles, bearingDown);
 }
 
-// Nose to nose with the player's rig, or in the way of its turn, it is the car that makes room.
+// Nose to nose with the player's rig, or in the way of its turn, it is the car that makes room; and
+// so is each car behind it, in turn.
 bool Flow::BacksAway(const Driver& driver, const Sighting& ahead) const {
-  const float wanted = habits_.respectfulGap * (driver.reversing ? 1 : 0.6f);
+  const float wanted = habits_.respectfulGap * (driver.backingOff ? 1 : 0.6f);
   if (driver.standing < 1 || ahead.gap > wanted) return false;
   const Obstacle& what = *ahead.what;
   const bool trailer = what.kind == Obstacle::Kind::Body && what.area.half.y > 1.5f;
-  if (what.kind != Obstacle::Kind::Player && !trailer) return false;
+  const bool queue = what.kind == Obstacle::Kind::Car &&
+                     Dot(what.area.forward, driver.area.forward) > kAligned &&
+                     Dot(what.velocity, driver.area.forward) < 0;
+  if (what.kind != Obstacle::Kind::Player && !trailer && !queue) return false;
   // Out of a junction, but never back into one.
-  const bool atLimit = driver.WayAt(0).InJunction() ? driver.Nose() < -wanted : driver.Tail() < 0;
-  return !atLimit && !lookout_.Trace(driver, driver.Tail(), driver.Tail() - 1).what;
+  return driver.WayAt(0).InJunction() ? driver.Nose() >= -wanted : driver.Tail() >= 0;
 }
 
 bool Flow::Resume(Driver& driver) {
-  constexpr float kFarthest = 3, kAligned = 0.85f;
+  constexpr float kFarthest = 3;
+  constexpr float kPressed = 0.3f;  // m into the rig that a knock can leave it
   // One that was knocked against the back of the standing player drives on to back off and go
   // round, so long as it is not inside the rig.
   const auto touches = [&](const Obstacle& other) {
     const bool playerAhead = other.kind == Obstacle::Kind::Player && other.Standing() &&
                              Dot(other.area.centre - driver.area.centre, driver.area.forward) > 0;
-    return other.area.Overlaps(driver.area, playerAhead ? 0 : 1);
+    return other.area.Overlaps(driver.area, playerAhead ? -kPressed : 1);
   };
   if (std::ranges::any_of(obstacles, touches)) return false;
   for (const int lane : driver.route) {
@@ -151,6 +156,7 @@ bool Flow::Resume(Driver& driver) {
     moved.state = Driver::State::Driving;
     moved.speed = moved.acceleration = moved.standing = 0;
     moved.previous = moved.crossing = -1;
+    moved.backingOff = moved.reversing = false;
     PlanRoute(moved, 1);
     moved.Locate();
     driver = moved;

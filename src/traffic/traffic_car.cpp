@@ -34,7 +34,8 @@ void TrafficCar::Follow(Driver& driver, const Pose& eye) {
     askewShare_ = MoveTowards(askewShare_, 0, driver.speed * Clock::kStep / kStraightensIn);
     object().SetPose(driver.pose * Pose{askew_.position * askewShare_,
                                         Lerp(Quat(1, 0, 0, 0), askew_.rotation, askewShare_)});
-    const float travelled = driver.speed * Clock::kStep * (driver.reversing ? -1 : 1);
+    const float travelled =
+        (driver.reversing ? -traffic::kReversingSpeed : driver.speed) * Clock::kStep;
     wheels.Turn(object().WorldPose(), travelled, eye);
   } else {
     Tumble(driver);

@@ -184,6 +184,31 @@ TEST_F(Traffic, ACarLeftAgainstTheBackOfAStandingTruckBacksOffAndGoesRound) {
   player.SetKey(Key::Space, false);
 }
 
+// Shoved back into the queue behind it by a reversing truck, a car left on the truck's tail backs
+// off within seconds: the queue makes room for it.
+TEST_F(Traffic, ACarShovedIntoTheQueueBehindItBacksOffWithinSeconds) {
+  const Pose line = OnRoad(RoadKind::Country);
+  player.Place(line * Pose{{7, 0, 10}});
+  TrafficStop& stop = AddStop(line);
+  const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+  ASSERT_TRUE(car);
+  const auto queued = [&](const Driver& driver) {
+    const Vec3 at = From(car->pose, driver);
+    return &driver != car && driver.standing > 1 && at.z > -12 && std::abs(at.x) < 1;
+  };
+  ASSERT_TRUE(AwaitCar(queued, 60));
+  stop.SetEnabled(false);
+  const Pose stood = car->pose;
+  player.Place(stood * Pose{kForward * (car->build.length / 2 + 6)}, -8);
+  ASSERT_TRUE(player.WaitUntil([&] { return !car->Driving(); }, 3));
+  player.HoldKey(Key::S, 3);
+  player.SetKey(Key::Space, true);
+  ASSERT_TRUE(player.WaitUntil([&] { return car->standing > 0.5f; }, 5));
+  const float rested = From(stood, *car).z;
+  EXPECT_TRUE(player.WaitUntil([&] { return From(stood, *car).z < rested - 3; }, 15));
+  player.SetKey(Key::Space, false);
+}
+
 TEST_F(Traffic, BacksAwayFromATruckThatFacesIt) {
   const Driver* car = CarThatStoodAtAStop();
   ASSERT_TRUE(car);
