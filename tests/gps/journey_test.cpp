@@ -1,6 +1,8 @@
 // Finding the way in the real world: starting places, the menu, the maps and the autopilot.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <queue>
 
 #include "engine/physics/collider.h"
@@ -146,6 +148,27 @@ TEST_F(Journey, TheAutopilotLeavesACornerButSaysWhatWallsItIn) {
   player.engine.scene.Add("Wall", gate.position, gate.rotation).Add<BoxCollider>(Vec3(60, 6, 1));
   EXPECT_THAT([&] { player.Drive("SiteGaragem"); },
               testing::ThrowsMessage<PlayError>(testing::HasSubstr("'Wall' is in the way")));
+}
+
+// A driver who follows the line pays the toll rather than the fine for a missing tag, either way.
+TEST_F(Journey, TheRouteLeadsThroughTheTollLaneThatTakesMoney) {
+  for (int plaza = 1; plaza <= 4; ++plaza) {
+    SCOPED_TRACE(plaza);
+    const Pose tagsOnly = player.Find(fmt::format("TollFine{}", plaza)).WorldPose();
+    const Pose fromPlaza = tagsOnly.Inverted();
+    const float paying = (fromPlaza * player.Find(fmt::format("Toll{}", plaza)).Position()).x;
+    const auto at = [&](float ahead) {
+      return gps.FindNearestPoint(tagsOnly * Vec3(paying, 0, ahead));
+    };
+    ASSERT_TRUE(gps.FindRoute(at(-300), at(300)));
+    std::optional<float> crossing;
+    for (size_t i = 1; i < gps.rota.size(); ++i) {
+      const Vec3 a = fromPlaza * gps.rota[i - 1]->posicao, b = fromPlaza * gps.rota[i]->posicao;
+      if (a.z < 0 && b.z >= 0) crossing = Lerp(a.x, b.x, -a.z / (b.z - a.z));
+    }
+    ASSERT_TRUE(crossing);
+    EXPECT_NEAR(*crossing, paying, 1.5f);
+  }
 }
 
 TEST_F(Journey, TheAutopilotKeepsToATollsFreeLanePastItsIslandBeforeChangingOver) {
