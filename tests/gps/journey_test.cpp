@@ -8,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/graphic.h"
+#include "freight/job_line.h"
 #include "gps/gps.h"
 #include "gps/requests.h"
 #include "map/map.h"
@@ -109,7 +111,7 @@ TEST_F(Journey, TheLargeMapStaysOverTheWorldAndGivesTheMinimapBack) {
   EXPECT_EQ(Flat(viewer.Position()), Vec2(Land::kLimit - viewer.Position().y));
 
   player.Tap("EscolherDestino");
-  EXPECT_TRUE(player.Sees("GPSMenuDistribuidora"));
+  EXPECT_TRUE(player.Sees("GPSMenuAlphaTransportes"));
   EXPECT_FALSE(player.Get<Camera>("LargeMapCamera").Enabled());
   EXPECT_TRUE(player.Get<Camera>("cameraMinimapa").Enabled());
   EXPECT_EQ(gps.playerIcone->LocalScale(), Vec3(1));
@@ -168,6 +170,31 @@ TEST_F(Journey, TheRouteLeadsThroughTheTollLaneThatTakesMoney) {
     }
     ASSERT_TRUE(crossing);
     EXPECT_NEAR(*crossing, paying, 1.5f);
+  }
+}
+
+// Customers are reached by a freight's own guidance, so only those who give freight are listed; but
+// every site has its landmark on the minimap.
+TEST_F(Journey, TheMenuListsTheCompaniesThatGiveFreightAndTheMapShowsEverySite) {
+  std::vector<std::string> givers, listed;
+  for (const JobLine::Goal& company : player.engine.scene.Find<JobLine>()->companies) {
+    givers.push_back(company.place);
+  }
+  player.Tap("Lugares/Garagem");
+  player.Tap("AbrirGPS");
+  for (const Object* entry : player.Find("TextoEmpresas/Entries").Children()) {
+    for (const Object* part : entry->Children()) {
+      if (part->name == "Label") listed.push_back(part->Require<Text>().text);
+    }
+    EXPECT_TRUE(player.Sees(entry->name));
+  }
+  EXPECT_THAT(listed, testing::UnorderedElementsAreArray(givers));
+  EXPECT_EQ(givers.size(), 7);
+  for (const Site& site : map.sites) {
+    const auto& parts = player.Find("Site" + site.id).Children();
+    EXPECT_TRUE(std::ranges::any_of(parts, [](const Object* part) {
+      return part->name == "MapIcon";
+    })) << site.id;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "freight/job_line.h"
 #include "freight/standstill.h"
 #include "map/map.h"
+#include "scenes/navigation/navigation.h"
 #include "scenes/zones/zones.h"
 
 namespace boleia {
@@ -67,6 +68,7 @@ CompanyPlace AddCompany(const JobScreen& screen, const Site& site, const Company
   screen.board.companyZones.push_back(place.zone);
   screen.board.companyMarkers.push_back(place.marker);
   screen.line.companies.push_back({"", site.caption, place.marker});
+  ListCompany(screen.prompts.scene(), site);
   return place;
 }
 

@@ -1,6 +1,8 @@
 // The list of places that the guidance can lead to, and their icons on the minimap.
+#include <map>
 #include <span>
 
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "scenes/navigation/pieces.h"
 #include "scenes/ui/forms.h"
@@ -18,7 +20,8 @@ struct Listing {
   Color color;
 };
 
-// Both in the order of the menu.
+// Both in the order of the menu. Every site has its landmark, but of the companies only those that
+// give freight are listed: customers are reached by a freight's own guidance.
 using enum SiteKind;
 constexpr Listing kServices[] = {
     {FuelStation, "gas-station", kFuel}, {Garage, "home-variant", kService},
@@ -73,6 +76,28 @@ Object& FitToContent(Object& layout) {
   return layout;
 }
 
+const Listing& ListingOf(const Site& site) {
+  const auto found = std::ranges::find(kCompanies, site.kind, &Listing::kind);
+  return found == std::end(kCompanies) ? kCompanies[0] : *found;
+}
+
+// What it takes to list a company once its board is built, which is after the menu.
+class CompanyEntries final : public Component {
+ public:
+  Ref<AtivarGPS> hook;
+  Ref<Object> dialog, grid;
+  std::map<std::string, std::string> names;  // of the entries, by site
+};
+
+Button& AddSiteEntry(Object& grid, const std::string& name, AtivarGPS& hook, Object& dialog,
+                     const Site& site, const Listing& listing) {
+  const Map& map = grid.scene().engine().Shared<Map>();
+  Button& entry = AddEntry(grid, name, map, site, listing);
+  entry.onClick.Add(Calls(hook, &AtivarGPS::LigarGPS, Ref(*grid.scene().Find("Site" + site.id))));
+  entry.onClick.Add(Hides(dialog));
+  return entry;
+}
+
 struct Menu {
   const Map& map;
   const Data& names;
@@ -81,24 +106,24 @@ struct Menu {
   Object& list;
 
   // The section bears the name, so hiding it takes its caption and all its entries away.
-  void AddSection(std::string name, std::string caption, std::span<const Listing> listings) const {
+  Object& AddSection(std::string name, std::string caption) const {
     Object& section = FitToContent(AddColumn(list, std::move(name), Tall(0), 6));
     AddLabel(section, "Caption", std::move(caption), Tall(32), LabelStyle::Value).size = 22;
-    Object& grid = FitToContent(AddGrid(section, "Entries", Tall(0), 3, 60, 8));
+    return FitToContent(AddGrid(section, "Entries", Tall(0), 3, 60, 8));
+  }
+
+  void AddLandmarks(std::span<const Listing> listings, Object* grid = nullptr) const {
     for (const Listing& listing : listings) {
       for (const Site& site : map.sites) {
-        if (site.kind == listing.kind) AddSite(grid, site, listing);
+        if (site.kind != listing.kind) continue;
+        AddMapLandmark(*hook.gps, *list.scene().Find("Site" + site.id),
+                       {listing.icon, listing.color});
+        if (grid) AddSiteEntry(*grid, EntryName(site), hook, dialog, site, listing);
       }
     }
   }
 
-  void AddSite(Object& grid, const Site& site, const Listing& listing) const {
-    Object& marker = *grid.scene().Find("Site" + site.id);
-    AddMapLandmark(*hook.gps, marker, {listing.icon, listing.color});
-    Button& entry = AddEntry(grid, "GPSMenu" + names.Get(site.id, site.id), map, site, listing);
-    entry.onClick.Add(Calls(hook, &AtivarGPS::LigarGPS, Ref(marker)));
-    entry.onClick.Add(Hides(dialog));
-  }
+  std::string EntryName(const Site& site) const { return "GPSMenu" + names.Get(site.id, site.id); }
 };
 
 }  // namespace
@@ -109,11 +134,32 @@ Object& AddGpsMenu(Object& canvas, GPS& gps, const Map& map, const Data& names) 
   hook.gps = gps;
   const Dialog dialog = AddDialog(canvas, "MenuGPS", "Para onde vamos?", {920, 660}, "navigation");
   const Menu menu{map, names, hook, dialog.root, AddScrollList(dialog.body, "Destinos")};
-  menu.AddSection("TextoEmpresas", "Empresas", kCompanies);
-  menu.AddSection("TextoPostos", "Postos e serviços", kServices);
+  auto& companies = canvas.Add<CompanyEntries>();
+  companies.hook = hook;
+  companies.dialog = dialog.root;
+  companies.grid = menu.AddSection("TextoEmpresas", "Empresas");
+  for (const Site& site : map.sites) companies.names[site.id] = menu.EntryName(site);
+  menu.AddLandmarks(kCompanies);
+  menu.AddLandmarks(kServices, &menu.AddSection("TextoPostos", "Postos e serviços"));
   AddLabel(dialog.body, "NotaGPS", "Durante um frete, o GPS leva você ao destino da carga.",
            Tall(24), LabelStyle::Note, Corner::Centre);
   return dialog.root;
 }
 
 }  // namespace boleia::navigation
+
+namespace boleia {
+
+void ListCompany(Scene& scene, const Site& site) {
+  navigation::CompanyEntries* companies =
+      scene.Find<navigation::CompanyEntries>(Search::IncludeInactive);
+  if (!companies) return;
+  const std::string& name = companies->names.at(site.id);
+  Object& grid = *companies->grid;
+  const auto listed = [&](const Object* entry) { return entry->name == name; };
+  if (std::ranges::any_of(grid.Children(), listed)) return;
+  navigation::AddSiteEntry(grid, name, *companies->hook, *companies->dialog, site,
+                           navigation::ListingOf(site));
+}
+
+}  // namespace boleia

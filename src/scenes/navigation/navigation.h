@@ -7,8 +7,11 @@
 namespace boleia {
 
 class GPS;
+struct Site;
 
 // After BuildWorld, whose markers are the menu's destinations.
 GPS& AddNavigation(Scene& scene, const Vehicle& truck);
+// Puts a site that gives freight under "Empresas" in the GPS menu, once.
+void ListCompany(Scene& scene, const Site& site);
 
 }  // namespace boleia
