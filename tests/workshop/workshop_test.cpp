@@ -211,6 +211,19 @@ TEST_F(Workshop, FarmRoadsMuddyTheWheelsAndTheWashCleansThem) {
   EXPECT_EQ(looks.trailers->texture, looks.clean);
 }
 
+// The warm-up meets the wheels clean. A texture sampled otherwise would be a shader variant that it
+// never rehearsed, compiled in the frame that the mud comes.
+TEST_F(Workshop, MudOnTheWheelsIsSampledAsTheCleanWheelsThatTheWarmUpMeets) {
+  Start("drive-1");
+  const WheelLooks& looks = player->engine.Shared<WheelLooks>();
+  const auto sampling = [](const Texture& texture) {
+    const TextureOptions& options = texture.options;
+    return std::tuple(options.repeat, options.mipmaps, options.anisotropic);
+  };
+  EXPECT_EQ(sampling(*looks.muddy), sampling(*looks.clean));
+  EXPECT_EQ(player->Get<Renderer>("Truck/LeftWheel").material->texture, looks.clean);
+}
+
 TEST_F(Workshop, EachOfTheYardsTrailersIsHitchedPulledAndGivenBack) {
   Start("drive-2");
   const JobBoard& board = *player->engine.scene.Find<JobBoard>();

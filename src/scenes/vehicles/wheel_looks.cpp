@@ -24,11 +24,15 @@ Picture Mud() {
   return mud;
 }
 
+// Sampled alike, so that the warm-up, which meets the wheels clean, has also rehearsed the mud: a
+// new way of sampling is a new shader for the driver, and a stall when the mud comes.
+constexpr TextureOptions kSampling{.repeat = false, .mipmaps = false};
+
 }  // namespace
 
 WheelLooks::WheelLooks()
-    : clean(MakeTexture(Picture(1, 1, kClean))),
-      muddy(MakeTexture(Mud(), {.repeat = false, .mipmaps = false})),
+    : clean(MakeTexture(Picture(1, 1, kClean), kSampling)),
+      muddy(MakeTexture(Mud(), kSampling)),
       trailers(MakeWheelMaterial()) {}
 
 std::shared_ptr<Material> WheelLooks::MakeWheelMaterial() const {
