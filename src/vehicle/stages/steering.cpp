@@ -57,13 +57,15 @@ void Steering::VehicleSteeringWheel() {
   const float step = settings.steeringWheelSpeed * kStep;
 
   vehicle_.volantDir_horizontalInput = player ? PlayerDemand() : vehicle_.horizontalInput;
+  const Vec3 velocity = Root().InverseTransformDirection(Body().Velocity());
+  const float lock = Lock(velocity);
   // Never wound on past the lock that the speed allows, so that the wheels start back at once.
-  const float reach = Lock() / settings.maxAngle, demand = vehicle_.volantDir_horizontalInput;
+  const float reach = lock / settings.maxAngle, demand = vehicle_.volantDir_horizontalInput;
   const bool centring =
       demand * angleSteeringClamp >= 0 && std::abs(demand) < std::abs(angleSteeringClamp);
   const float rate = centring ? std::max(kCentring * reach, 1.0f) * step : step;
   angleSteeringClamp = Clamp(MoveTowards(angleSteeringClamp, demand, rate), -reach, reach);
-  const float wanted = SteerAngleOptimized(angleSteeringClamp);
+  const float wanted = SteerAngleOptimized(angleSteeringClamp, velocity, lock);
   float& angle = vehicle_.finalAngleDegress;
   angle = player && settings.useLerp ? Lerp(angle, wanted, 5 * kStep) : wanted;
 
@@ -88,22 +90,19 @@ float Steering::PlayerDemand() const {
   return pulls ? input + Ratio(volantDistortion, life) : input;
 }
 
-float Steering::Lock() const {
+float Steering::Lock(Vec3 velocity) const {
   const VolantSettingsClass& settings = vehicle_._steeringWheel;
-  const Vec3 velocity = Root().InverseTransformDirection(Body().Velocity());
   const float underWay = InverseLerp(0.1f, 3, velocity.z);
   if (settings.steeringLimit <= 0.1f || underWay <= 0) return settings.maxAngle;
   const float sine = Clamp01(3 / (velocity.z * underWay * settings.steeringLimit));
   return std::min(std::max(Degrees(std::asin(sine)), Angle(velocity, kForward)), settings.maxAngle);
 }
 
-float Steering::SteerAngleOptimized(float clampHorizontalInput) const {
+float Steering::SteerAngleOptimized(float clampHorizontalInput, Vec3 velocity, float limit) const {
   const VolantSettingsClass& settings = vehicle_._steeringWheel;
-  const Vec3 velocity = Root().InverseTransformDirection(Body().Velocity());
   const float underWay = InverseLerp(0.1f, 3, velocity.z);
   const float slide = Angle(velocity, kForward);
 
-  const float limit = Lock();
   float angle = Clamp(settings.maxAngle * clampHorizontalInput, -limit, limit);
   if (settings.steeringAssist > 0.1f) {
     angle += underWay * Sign(velocity.x) * slide * Clamp01(slide - 2) * settings.steeringAssist;

@@ -17,10 +17,10 @@ class Steering : public VehicleStage {
  private:
   void CheckAlignment();
   float PlayerDemand() const;
-  // Degrees of lock that the speed allows.
-  float Lock() const;
-  // Degrees for a steering position: narrowed at speed, and helped towards a slide.
-  float SteerAngleOptimized(float clampHorizontalInput) const;
+  // Degrees of lock that the speed allows, at a velocity in the vehicle's own space.
+  float Lock(Vec3 velocity) const;
+  // Degrees for a steering position: narrowed to the lock, and helped towards a slide.
+  float SteerAngleOptimized(float clampHorizontalInput, Vec3 velocity, float limit) const;
   void TurnModel(float step);
   void CancelBlinkerAfterTurn();
   int ModelAxis() const;
