@@ -170,6 +170,7 @@ Object& Batcher::Build(Scene& scene) {
   AddColliders(root.AddChild("Solids"), solid_);
   std::ranges::stable_sort(placed_, {},
                            [](const Placed& placed) { return CellOf(placed.at.position, kCell); });
+  placed_.shrink_to_fit();  // kept for the scene's life, where growing had left it up to half empty
   stock_->placed = std::move(placed_);
   AddCells(root.AddChild("Bodies"), stock_, Coat::Matt, lighting.matt);
   AddCells(root.AddChild("Letters"), stock_, Coat::Lettered, lighting.lettered);
