@@ -61,6 +61,35 @@ TEST_F(Queries, CastsFindTheNearestThatTheFilterAllows) {
   EXPECT_NEAR(swept.point.y, 0, 0.02f);
 }
 
+TEST_F(Queries, ABoxTurnedWithinItsObjectStandsAsOneOnATurnedObject) {
+  const Quat turn = Euler(20, 35, 10);
+  const Vec3 size{6, 1, 2}, shift{40, 0, 0};
+  scene.Add("Own", {0, 3, 0}, turn).Add<BoxCollider>(size);
+  Object& shared = scene.Add("Shared", shift);
+  shared.Add<BoxCollider>(Vec3(1), Vec3(0, -50, 0));
+  shared.Add<BoxCollider>(size, Vec3(0, 3, 0), turn);
+  Run(0.02f);
+
+  int hits = 0, misses = 0;
+  for (float x = -4; x <= 4; x += 0.5f) {
+    for (float z = -4; z <= 4; z += 0.5f) {
+      for (const Vec3 direction : {-kUp, Vec3(0.3f, -1, -0.2f)}) {
+        const auto own = physics.Raycast({x, 10, z}, direction);
+        const auto turned = physics.Raycast(Vec3(x, 10, z) + shift, direction);
+        ASSERT_EQ(own.has_value(), turned.has_value()) << x << ", " << z;
+        if (!own) {
+          ++misses;
+          continue;
+        }
+        ++hits;
+        EXPECT_NEAR(own->distance, turned->distance, 1e-3f) << x << ", " << z;
+      }
+    }
+  }
+  EXPECT_GT(hits, 50);
+  EXPECT_GT(misses, 50);
+}
+
 TEST_F(Queries, OverlapsGoByShape) {
   Collider* road = AddRoad(20).Get<Collider>();
   Collider* box = &AddBox("Box", {0, 1, 0});

@@ -94,7 +94,7 @@ void BoxCollider::SetShape(Vec3 size, Vec3 center) {
 
 Geometry BoxCollider::Build(Vec3 scale) const {
   const Vec3 half = glm::max(glm::abs(size_ * scale), kThinnest) / 2.0f;
-  return {nullptr, std::make_unique<btBoxShape>(ToBullet(half)), center_ * scale};
+  return {nullptr, std::make_unique<btBoxShape>(ToBullet(half)), {center_ * scale, turn_}};
 }
 
 void SphereCollider::SetShape(float radius, Vec3 center) {
@@ -106,7 +106,7 @@ void SphereCollider::SetShape(float radius, Vec3 center) {
 Geometry SphereCollider::Build(Vec3 scale) const {
   const Vec3 radii = glm::abs(radius_ * scale);
   const float radius = std::max({radii.x, radii.y, radii.z, kThinnest});
-  return {nullptr, std::make_unique<btSphereShape>(radius), center_ * scale};
+  return {nullptr, std::make_unique<btSphereShape>(radius), Pose{center_ * scale}};
 }
 
 void CapsuleCollider::SetShape(float radius, float height, Vec3 center) {
@@ -120,7 +120,7 @@ Geometry CapsuleCollider::Build(Vec3 scale) const {
   const Vec3 size = glm::abs(Vec3(radius_, height_, radius_) * scale);
   const float radius = std::max({size.x, size.z, kThinnest});
   const float between = std::max(size.y - 2 * radius, kThinnest);
-  return {nullptr, std::make_unique<btCapsuleShape>(radius, between), center_ * scale};
+  return {nullptr, std::make_unique<btCapsuleShape>(radius, between), Pose{center_ * scale}};
 }
 
 Geometry MeshCollider::Build(Vec3 scale) const {

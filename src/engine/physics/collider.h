@@ -64,18 +64,23 @@ class Collider : public Component {
   bool trigger_ = false;
 };
 
+// May be turned within its object, which then should not be scaled unevenly. Many boxes on one
+// object cost less than an object each.
 class BoxCollider final : public Collider {
  public:
-  explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {}) : size_(size), center_(center) {}
+  explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {}, Quat turn = {})
+      : size_(size), center_(center), turn_(turn) {}
 
   Vec3 BoxSize() const { return size_; }
   Vec3 Center() const { return center_; }
+  Quat Turn() const { return turn_; }
   void SetShape(Vec3 size, Vec3 center = {});
 
  private:
   Geometry Build(Vec3 scale) const override;
   Vec3 size_;
   Vec3 center_;
+  Quat turn_;
 };
 
 class SphereCollider final : public Collider {

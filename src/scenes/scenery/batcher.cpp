@@ -94,13 +94,20 @@ void AddHalos(Object& parent, const std::vector<Placed>& all) {
   }
 }
 
+// A cell's boxes share an object, one for its buildings and one for the rest, which costs a
+// fraction of an object each. They are made in the order of placing all the same.
 void AddColliders(Object& parent, const std::vector<Placed>& all) {
+  std::map<std::pair<Cell, bool>, Object*> holders;
   for (const auto& [model, at] : all) {
     const Quat facing = AngleAxis(YawOf(Raised(at.forward, 0)), kUp);
     for (const auto& [pose, size] : model->solids) {
-      Object& solid = parent.AddChild("Solid", at * pose.position, facing * pose.rotation);
-      solid.Add<BoxCollider>(size * at.scale);
-      if (std::min({size.x, size.y, size.z}) > kSmallestBuilding) solid.tag = "Buildings";
+      const bool building = std::min({size.x, size.y, size.z}) > kSmallestBuilding;
+      Object*& holder = holders[{CellOf(at.position, kCell), building}];
+      if (!holder) {
+        holder = &parent.AddChild("Solid");
+        if (building) holder->tag = "Buildings";
+      }
+      holder->Add<BoxCollider>(size * at.scale, at * pose.position, facing * pose.rotation);
     }
   }
 }

@@ -56,8 +56,7 @@ void Body::MeasureShapes() {
   Bounds whole;
   for (const Shape* shape : shapes) {
     if (shape->IsTrigger()) continue;
-    const Bounds box =
-        BoundsOf(*shape->Form(), ToBullet(shape->local * Pose{shape->geometry.offset}));
+    const Bounds box = BoundsOf(*shape->Form(), ToBullet(shape->local * shape->geometry.offset));
     const Vec3 size = glm::max(box.Extent(), 0.01f);
     const float share = size.x * size.y * size.z;
     volume += share;

@@ -14,7 +14,7 @@ bool Shape::Rebuild() {
 }
 
 void Shape::Place(const Pose& objectPose) {
-  transform = ToBullet(objectPose * Pose{geometry.offset});
+  transform = ToBullet(objectPose * geometry.offset);
   bounds = BoundsOf(*Form(), transform);
 }
 

@@ -17,7 +17,7 @@ struct Body;
 struct Geometry {
   std::shared_ptr<const void> source;      // what the form reads in place
   std::unique_ptr<btCollisionShape> form;  // null for an empty mesh
-  Vec3 offset;                             // of the form from its object, scaled
+  Pose offset;                             // of the form from its object, scaled
 };
 
 struct Shape {
