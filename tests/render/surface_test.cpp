@@ -1,3 +1,4 @@
+#include "engine/render/gl/device.h"
 #include "engine/render/light.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/texture.h"
@@ -94,6 +95,37 @@ TEST_F(Surfaces, MeshesChangeWholeOrInPart) {
   mesh.Edit() = Square(9);
   Shoot();
   EXPECT_THAT(At({4, -4, 5}), Is(kRed));
+}
+
+// The driver's copy leaves out coordinates that are all zero, until a change brings some.
+TEST_F(Surfaces, AMeshGainsTextureCoordinatesInPart) {
+  Picture halves(2, 1);
+  halves.At(0, 0) = kRed;
+  halves.At(1, 0) = kBlue;
+  MeshData square = Square(4);
+  for (Vertex& vertex : square.vertices) vertex.uv = {};
+  Mesh& mesh = *AddSquare({0, 0, 5}, 4,
+                          {.texture = MakeTexture(halves, {.repeat = false, .mipmaps = false})})
+                    .mesh();
+  mesh.Edit() = square;
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+  for (size_t i = 0; i < square.vertices.size(); ++i) {
+    mesh.SetVertex(i, {square.vertices[i].position, -kForward, {1, 0.5f}});
+  }
+  EXPECT_THAT(ShootCentre(), Is(kBlue));
+}
+
+// Past 65,536 vertices, the driver's copy keeps whole indices.
+TEST_F(Surfaces, AMeshOfManyVerticesDrawsItsLast) {
+  MeshData many = Square(4);
+  many.vertices.insert(many.vertices.begin(), 70000, Vertex{.position = {0, 0, -10}});
+  for (uint32_t& index : many.indices) index += 70000;
+  engine.scene.Add("Many", {0, 0, 5})
+      .Add<MeshRenderer>(MakeMesh(std::move(many)), MakeMaterial({.color = kRed}));
+  for (const bool software : {true, false}) {
+    graphics.device().context.software = software;
+    EXPECT_THAT(ShootCentre(), Is(kRed)) << software;
+  }
 }
 
 TEST_F(Surfaces, FogThickensWithDistance) {

@@ -16,7 +16,7 @@ bool Touches(const Bounds& bounds, Vec3 a, Vec3 b, Vec3 c) {
 
 }  // namespace
 
-void Sieve::Project(std::span<const Vertex> vertices, const Outlook& outlook) {
+void Sieve::Project(Positions vertices, const Outlook& outlook) {
   Four sideways[4], depth;
   for (int axis = 0; axis < 4; ++axis) {
     const Vec4 column = outlook.toClip[axis];
@@ -24,10 +24,11 @@ void Sieve::Project(std::span<const Vertex> vertices, const Outlook& outlook) {
     sideways[axis] = Four{along.x, along.y, -along.x, -along.y};
     depth[axis] = column.w;
   }
-  if (projected_.size() < vertices.size()) projected_.resize(vertices.size());
+  if (projected_.size() < vertices.count) projected_.resize(vertices.count);
   Four* to = projected_.data();
-  for (const Vertex& vertex : vertices) {
-    const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
+  for (size_t i = 0; i < vertices.count; ++i) {
+    const Vec3 position = vertices[i];
+    const float x = position.x, y = position.y, z = position.z;
     const float w = depth[0] * x + depth[1] * y + depth[2] * z + depth[3];
     *to++ = (sideways[0] * x + sideways[1] * y + sideways[2] * z + sideways[3]) *
             (w > kNearestDepth ? 1 / w : NAN);
@@ -35,7 +36,8 @@ void Sieve::Project(std::span<const Vertex> vertices, const Outlook& outlook) {
 }
 
 // Without a branch on the verdict, which no processor could predict.
-std::span<uint32_t> Sieve::KeepVisible(std::span<const uint32_t> indices, const Outlook& outlook) {
+template <class Index>
+std::span<uint32_t> Sieve::KeepVisible(std::span<const Index> indices, const Outlook& outlook) {
   const auto lesser = [](Four a, Four b) { return a < b ? a : b; };
   const float slack = outlook.multisampled ? 0.5f + kSlack : kSlack, facing = outlook.facing;
   const Four signs{1, 1, -1, -1};
@@ -60,8 +62,8 @@ std::span<uint32_t> Sieve::KeepVisible(std::span<const uint32_t> indices, const 
   return {visible_.data(), end};
 }
 
-void Sieve::Sift(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                 const Outlook& outlook) {
+template <class Index>
+void Sieve::Sift(Positions vertices, std::span<const Index> indices, const Outlook& outlook) {
   Project(vertices, outlook);
   const std::span<uint32_t> visible = KeepVisible(indices, outlook);
   touched_.clear();
@@ -70,8 +72,7 @@ void Sieve::Sift(std::span<const Vertex> vertices, std::span<const uint32_t> ind
     others = 0;
     for (size_t i = 0; i < visible.size(); i += 3) {
       const uint32_t a = visible[i], b = visible[i + 1], c = visible[i + 2];
-      if (Touches(outlook.lamplight, vertices[a].position, vertices[b].position,
-                  vertices[c].position)) {
+      if (Touches(outlook.lamplight, vertices[a], vertices[b], vertices[c])) {
         touched_.insert(touched_.end(), {a, b, c});
       } else {
         for (const uint32_t index : {a, b, c}) visible[others++] = index;
@@ -81,5 +82,8 @@ void Sieve::Sift(std::span<const Vertex> vertices, std::span<const uint32_t> ind
   lit = touched_;
   unlit = visible.first(others);
 }
+
+template void Sieve::Sift(Positions, std::span<const uint16_t>, const Outlook&);
+template void Sieve::Sift(Positions, std::span<const uint32_t>, const Outlook&);
 
 }  // namespace boleia

@@ -5,6 +5,7 @@
 // fraction of the time, and changes nothing in the picture.
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -22,8 +23,22 @@ class Sieve {
     Bounds lamplight;  // in the mesh's space
   };
 
-  void Sift(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-            const Outlook& outlook);
+  // The position that opens each vertex, whatever follows it.
+  struct Positions {
+    const std::byte* first = nullptr;
+    size_t stride = sizeof(Vertex);
+    size_t count = 0;
+
+    Vec3 operator[](size_t i) const {
+      float xyz[3];
+      std::memcpy(xyz, first + i * stride, sizeof xyz);
+      return {xyz[0], xyz[1], xyz[2]};
+    }
+  };
+
+  // Indices of 16 or 32 bits.
+  template <class Index>
+  void Sift(Positions vertices, std::span<const Index> indices, const Outlook& outlook);
 
   // What is left, in its first order: the triangles that touch the lamplight, and the others.
   std::span<const uint32_t> lit, unlit;
@@ -31,8 +46,9 @@ class Sieve {
  private:
   using Four = float __attribute__((vector_size(16)));
 
-  void Project(std::span<const Vertex> vertices, const Outlook& outlook);
-  std::span<uint32_t> KeepVisible(std::span<const uint32_t> indices, const Outlook& outlook);
+  void Project(Positions vertices, const Outlook& outlook);
+  template <class Index>
+  std::span<uint32_t> KeepVisible(std::span<const Index> indices, const Outlook& outlook);
 
   std::vector<uint32_t> visible_, touched_;
   std::vector<Four> projected_;  // x, y, -x, -y in pixels; not numbers behind the eye

@@ -3,6 +3,9 @@
 #include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -15,6 +18,8 @@ struct GlMesh {
   GlObject vertices;
   GlObject indices;
   GLuint vertexCount = 0;
+  bool uvs = true;
+  GLenum indexType = GL_UNSIGNED_INT;
 };
 
 struct GlTexture {
@@ -33,20 +38,63 @@ constexpr float kAnisotropy = 4;
 // flush. One every so many triangles has both going at once.
 constexpr int kFlushEvery = 4000;
 
-void Attribute(GLuint index, GLint count, GLenum type, size_t offset) {
-  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+// The driver's copies leave out what most meshes need not keep: texture coordinates that are all
+// zero, and the upper half of indices that stay below 65,536. Position, normal and colour lie where
+// they do with or without coordinates, so that the driver sets up the same fetching for both.
+constexpr size_t kColorAt = offsetof(Vertex, uv);
+constexpr size_t kUvAt = kColorAt + sizeof(Rgba);
+constexpr size_t kStrideWithoutUvs = kUvAt;
+static_assert(offsetof(Vertex, normal) + sizeof(Vec3) == kColorAt);
+static_assert(kUvAt + sizeof(Vec2) == sizeof(Vertex));
+
+size_t StrideOf(const GlMesh& mesh) { return mesh.uvs ? sizeof(Vertex) : kStrideWithoutUvs; }
+size_t IndexSize(const GlMesh& mesh) {
+  return mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+}
+
+bool HasUvs(std::span<const Vertex> vertices) {
+  return std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.uv != Vec2(0); });
+}
+
+void Attribute(GLuint index, GLint count, GLenum type, const GlMesh& mesh, size_t offset) {
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, static_cast<GLsizei>(StrideOf(mesh)),
                         reinterpret_cast<const void*>(offset));
 }
 
-template <class T>
-void Send(GLenum buffer, const std::vector<T>& items, GLenum usage) {
-  glBufferData(buffer, items.size() * sizeof(T), items.data(), usage);
+std::vector<std::byte> Packed(const GlMesh& mesh, std::span<const Vertex> vertices) {
+  const size_t stride = StrideOf(mesh);
+  std::vector<std::byte> bytes(vertices.size() * stride);
+  std::byte* to = bytes.data();
+  for (const Vertex& vertex : vertices) {
+    std::memcpy(to, &vertex, kColorAt);
+    std::memcpy(to + kColorAt, &vertex.color, sizeof vertex.color);
+    if (mesh.uvs) std::memcpy(to + kUvAt, &vertex.uv, sizeof vertex.uv);
+    to += stride;
+  }
+  return bytes;
 }
 
-template <class T>
-void SendPart(GLenum buffer, const std::vector<T>& items, size_t begin, size_t end) {
-  if (begin >= end) return;
-  glBufferSubData(buffer, begin * sizeof(T), (end - begin) * sizeof(T), &items[begin]);
+std::vector<std::byte> Packed(const GlMesh& mesh, std::span<const uint32_t> indices) {
+  if (mesh.indexType == GL_UNSIGNED_INT) {
+    const auto bytes = std::as_bytes(indices);
+    return {bytes.begin(), bytes.end()};
+  }
+  std::vector<std::byte> bytes(indices.size() * sizeof(uint16_t));
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const auto index = static_cast<uint16_t>(indices[i]);
+    std::memcpy(&bytes[i * sizeof index], &index, sizeof index);
+  }
+  return bytes;
+}
+
+void Send(GLenum buffer, const std::vector<std::byte>& bytes, GLenum usage) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+void SendPart(GLenum buffer, const std::vector<std::byte>& bytes, size_t offset) {
+  if (bytes.empty()) return;
+  glBufferSubData(buffer, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes.size()),
+                  bytes.data());
 }
 
 // Each pixel the mean of the two by two that it covers; an odd last row or column is left out.
@@ -78,7 +126,8 @@ class Mapped : public std::span<const T> {
  public:
   Mapped(GLenum buffer, size_t count)
       : std::span<const T>(
-            static_cast<const T*>(glMapBufferRange(buffer, 0, count * sizeof(T), GL_MAP_READ_BIT)),
+            static_cast<const T*>(glMapBufferRange(
+                buffer, 0, static_cast<GLsizeiptr>(count * sizeof(T)), GL_MAP_READ_BIT)),
             count),
         buffer_(buffer) {}
   Mapped(const Mapped&) = delete;
@@ -103,6 +152,7 @@ GlDevice::GlDevice(std::filesystem::path shaderDir, bool windowed, const Quality
               {0, 1, 2, 0, 2, 3}}) {
   glBindVertexArray(meshArray_);
   for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
+  glVertexAttrib4f(2, 0, 0, 0, 1);  // the coordinates of a mesh that keeps none
 }
 
 const GlProgram& GlDevice::Program(const std::string& name, const std::string& vertexDefines,
@@ -177,10 +227,15 @@ void GlDevice::Bind(const GlMesh& mesh) {
   glBindVertexArray(meshArray_);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-  Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-  Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-  Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  Attribute(0, 3, GL_FLOAT, mesh, offsetof(Vertex, position));
+  Attribute(1, 3, GL_FLOAT, mesh, offsetof(Vertex, normal));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, mesh, kColorAt);
+  if (mesh.uvs) {
+    glEnableVertexAttribArray(2);
+    Attribute(2, 2, GL_FLOAT, mesh, kUvAt);
+  } else {
+    glDisableVertexAttribArray(2);
+  }
 }
 
 void GlDevice::Upload(Mesh& mesh) {
@@ -188,18 +243,29 @@ void GlDevice::Upload(Mesh& mesh) {
     mesh.gl_ = std::make_shared<GlMesh>(context);
     mesh.allChanged_ = true;
   }
-  Bind(*mesh.gl_);
+  GlMesh& gl = *mesh.gl_;
   const Mesh::Changed vertices = std::exchange(mesh.changedVertices_, {});
   const Mesh::Changed indices = std::exchange(mesh.changedIndices_, {});
+  const auto part = [](const auto& items, const Mesh::Changed& changed) {
+    return std::span(items).subspan(std::min(changed.begin, changed.end),
+                                    changed.end - std::min(changed.begin, changed.end));
+  };
+  const std::span<const Vertex> changedVertices = part(mesh.data_.vertices, vertices);
+  if (!gl.uvs && HasUvs(changedVertices)) mesh.allChanged_ = true;
   if (!std::exchange(mesh.allChanged_, false)) {
-    SendPart(GL_ARRAY_BUFFER, mesh.data_.vertices, vertices.begin, vertices.end);
-    SendPart(GL_ELEMENT_ARRAY_BUFFER, mesh.data_.indices, indices.begin, indices.end);
+    Bind(gl);
+    SendPart(GL_ARRAY_BUFFER, Packed(gl, changedVertices), vertices.begin * StrideOf(gl));
+    SendPart(GL_ELEMENT_ARRAY_BUFFER, Packed(gl, part(mesh.data_.indices, indices)),
+             indices.begin * IndexSize(gl));
     return;
   }
+  gl.uvs = HasUvs(mesh.data_.vertices);
+  gl.indexType = mesh.data_.vertices.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  Bind(gl);
   const GLenum usage = mesh.Version() > 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-  Send(GL_ARRAY_BUFFER, mesh.data_.vertices, usage);
-  Send(GL_ELEMENT_ARRAY_BUFFER, mesh.data_.indices, usage);
-  mesh.gl_->vertexCount = mesh.data_.vertices.size();
+  Send(GL_ARRAY_BUFFER, Packed(gl, mesh.data_.vertices), usage);
+  Send(GL_ELEMENT_ARRAY_BUFFER, Packed(gl, mesh.data_.indices), usage);
+  gl.vertexCount = mesh.data_.vertices.size();
   mesh.uploadedTriangles_ = mesh.data_.TriangleCount();
   if (mesh.usage_ == Mesh::Usage::DrawOnly) {
     mesh.bounds();
@@ -217,16 +283,23 @@ void GlDevice::Draw(Mesh& mesh) {
   Upload(mesh);
   const int triangles = static_cast<int>(mesh.uploadedTriangles_);
   if (triangles == 0) return;
-  Submit(mesh, triangles);
+  Submit(mesh, triangles, mesh.gl_->indexType);
   drawn.triangles += triangles;
   ++drawn.drawCalls;
 }
 
 void GlDevice::Sift(Mesh& mesh, Sieve& sieve, const Sieve::Outlook& outlook) {
   Upload(mesh);
-  if (mesh.uploadedTriangles_ == 0) return sieve.Sift({}, {}, outlook);
-  sieve.Sift(Mapped<Vertex>(GL_ARRAY_BUFFER, mesh.gl_->vertexCount),
-             Mapped<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, mesh.uploadedTriangles_ * 3), outlook);
+  if (mesh.uploadedTriangles_ == 0) return sieve.Sift<uint32_t>({}, {}, outlook);
+  const GlMesh& gl = *mesh.gl_;
+  const Mapped<std::byte> vertices(GL_ARRAY_BUFFER, gl.vertexCount * StrideOf(gl));
+  const Sieve::Positions positions{vertices.data(), StrideOf(gl), gl.vertexCount};
+  const size_t indices = mesh.uploadedTriangles_ * 3;
+  if (gl.indexType == GL_UNSIGNED_SHORT) {
+    sieve.Sift(positions, Mapped<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indices), outlook);
+  } else {
+    sieve.Sift(positions, Mapped<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices), outlook);
+  }
   drawn.triangles += static_cast<int>(mesh.uploadedTriangles_);
   ++drawn.drawCalls;
 }
@@ -238,12 +311,12 @@ void GlDevice::DrawPart(const Mesh& mesh, std::span<const uint32_t> indices) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, partBytes_, nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indices.size_bytes(), indices.data());
-  Submit(mesh, static_cast<int>(indices.size() / 3));
+  Submit(mesh, static_cast<int>(indices.size() / 3), GL_UNSIGNED_INT);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gl_->indices);
 }
 
-void GlDevice::Submit(const Mesh& mesh, int triangles) {
-  glDrawRangeElements(GL_TRIANGLES, 0, mesh.gl_->vertexCount - 1, triangles * 3, GL_UNSIGNED_INT,
+void GlDevice::Submit(const Mesh& mesh, int triangles, GLenum indexType) {
+  glDrawRangeElements(GL_TRIANGLES, 0, mesh.gl_->vertexCount - 1, triangles * 3, indexType,
                       nullptr);
   unflushed_ += triangles;
   if (unflushed_ >= kFlushEvery) Flush();

@@ -55,7 +55,7 @@ class GlDevice {
   void Bind(const GlMesh& mesh);
   void Upload(const Texture& texture);
   void SetFilter(const Texture& texture);
-  void Submit(const Mesh& mesh, int triangles);
+  void Submit(const Mesh& mesh, int triangles, GLenum indexType);
 
   std::filesystem::path shaderDir_;
   const Quality& quality_;
