@@ -37,6 +37,34 @@ TEST(Batcher, ATreeKeepsItsSizeAtEveryLevelAndLeavesGradually) {
   }
 }
 
+TEST(Batcher, FenceWiresThinOutTowardsTheEndOfTheirReachInsteadOfVanishingWhole) {
+  constexpr Rgba kWire = Color::Hex(0x8A8578);
+  Engine engine;
+  Batcher batcher;
+  batcher.Place(batcher.Keep(MakeWireFence()), {.position = {}}, Contact::None);
+  CellRenderer& cell = CellOf(batcher.Build(engine.scene), "Bodies");
+  const auto wires = [&](float distance) {
+    const MeshData& mesh = cell.Assemble({distance, 1, 0}, 1);
+    float area = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                   &c = mesh.vertices[mesh.indices[i + 2]];
+      if (a.color == kWire) area += Length(Cross(b.position - a.position, c.position - a.position));
+    }
+    return area;
+  };
+  const float whole = wires(5);
+  ASSERT_GT(whole, 0);
+  float last = whole;
+  for (float distance = 5; distance < 90; distance += 0.5f) {
+    const float area = wires(distance);
+    EXPECT_LE(area, last + 1e-4f) << distance;
+    EXPECT_LE(last - area, whole * 0.26f) << distance;
+    last = area;
+  }
+  EXPECT_EQ(last, 0);
+}
+
 TEST(Batcher, ShadowsLieOnTheGroundAndGiveWayToLampsAtNight) {
   Engine engine;
   Batcher batcher([](Vec2 point) { return point.x * 0.1f; });

@@ -117,14 +117,27 @@ Model MakeBunting() {
   return d.Take(kBuildingReach, 0.8f);
 }
 
+// Well short of their reach the wires are thinner than a pixel, and show as a broken line. Each
+// form further out is thinner, so that the line thins out of sight instead of appearing at once.
 Model MakeWireFence() {
+  constexpr int kForms = 4;
+  constexpr float kThinFrom = 0.7f;  // of the reach
   Draft d;
   for (float z : {0.0f, kRun / 3, kRun * 2 / 3}) {
     Rod(d.body.Paint(0xB9A584), {0, -0.8f, z}, {0, 1.4f, z}, 0.1f);
   }
-  for (float y : {0.65f, 1.15f}) Ribbon(d.fine.Paint(0x8A8578), kUp * y, {0, y, kRun}, 0.035f);
   Model fence = d.Take(140);
   std::erase_if(fence.parts, [](const Model::Part& part) { return part.coat == Coat::Shadow; });
+  for (int form = 0; form < kForms; ++form) {
+    const float share = 1 - static_cast<float>(form) / kForms;
+    MeshBuilder wires;
+    for (float y : {0.65f, 1.15f})
+      Ribbon(wires.Paint(0x8A8578), kUp * y, {0, y, kRun}, 0.035f * share);
+    const auto edge = [](int n) {
+      return n == 0 ? 0 : kFineReach * Lerp(kThinFrom, 1, (n - 1.0f) / (kForms - 1));
+    };
+    fence.parts.push_back({wires.Take(), edge(form), edge(form + 1)});
+  }
   return fence;
 }
 
