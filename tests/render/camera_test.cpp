@@ -26,6 +26,23 @@ TEST_F(Cameras, DrawOnlyWhatIsInViewInRangeAndOnTheirLayers) {
   EXPECT_THAT(ShootCentre(), Is(kGreen));
 }
 
+TEST_F(Cameras, ATransparentThingFadesOutBeforeItsDrawDistanceAndAnOpaqueOneDoesNot) {
+  AddSquare({0, 0, 30}, 80, {.color = kBlue});
+  MeshRenderer& front = AddSquare({}, 40, {.shader = Shader::UnlitTransparent, .color = kRed});
+  front.SetDrawDistance(10, 4);
+  // How far, and how much of the red shows.
+  for (const auto& [distance, red] :
+       {std::pair(5.0f, 1.0f), {7, 0.75f}, {8, 0.5f}, {9.9f, 0.025f}}) {
+    front.object().SetPosition({0, 0, distance});
+    EXPECT_THAT(ShootCentre(), Is(Lerp(kBlue, kRed, red))) << distance;
+  }
+  graphics.quality.detailDistance = 2;
+  front.object().SetPosition({0, 0, 18});
+  EXPECT_THAT(ShootCentre(), Is(Lerp(kBlue, kRed, 0.25f)));
+  front.material->shader = Shader::Unlit;
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+}
+
 TEST_F(Cameras, AnInsetKeepsToItsViewportWhateverTheViewsSize) {
   AddSquare({0, 0, 5}, 20, {.color = kRed});
   Camera& inset = AddCamera();

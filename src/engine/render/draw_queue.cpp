@@ -32,10 +32,13 @@ DrawQueue::DrawQueue(RenderWorld& world, const View& view, const Frustum& frustu
     if (range < entry.near || range >= entry.far || entry.halfSize.x < 0) continue;
     if (!frustum.Touches(entry.centre, entry.halfSize)) continue;
     const float distance = DistanceToBox(eye, entry.centre, entry.halfSize);
-    if (distance > entry.drawDistance * view.detail) continue;
+    const float left = entry.drawDistance * view.detail - distance;
+    if (left < 0) continue;
     if (Length(entry.halfSize) < distance * view.smallestRadius) continue;
     if (!(view.camera.layers & LayerBit(entry.renderer->object().layer))) continue;
-    items_.push_back({entry.renderer, entry.centre, entry.halfSize, distance});
+    const float fading = entry.fading * view.detail;
+    const float fade = left < fading ? left / fading : 1;
+    items_.push_back({entry.renderer, entry.centre, entry.halfSize, distance, fade});
   }
 }
 
@@ -75,6 +78,8 @@ void DrawQueue::Prepare() {
     item.model = view_.FromEye(shape.inWorldSpace ? Mat4(1) : renderer.object().Matrix());
     if (IsTransparent(item.material->shader)) {
       item.distance = Distance(view_.eye.position, item.centre);
+    } else {
+      item.fade = 1;
     }
   }
   std::erase_if(items_, [](const DrawItem& item) { return !item.mesh; });

@@ -19,6 +19,7 @@ struct DrawItem {
   Vec3 centre;
   Vec3 halfSize;
   float distance;
+  float fade = 1;  // of a transparent one's opacity, towards the end of its draw distance
   const Material* material = nullptr;
   Mesh* mesh = nullptr;
   Mat4 model{1};  // from the eye

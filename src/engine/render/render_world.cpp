@@ -32,6 +32,7 @@ void RenderWorld::Refresh() {
              .near = renderer.near_,
              .far = renderer.far_,
              .drawDistance = renderer.drawDistance_,
+             .fading = renderer.fading_,
              .renderer = entry.renderer,
              .mesh = mesh,
              .meshVersion = mesh ? mesh->Version() : 0,

@@ -24,6 +24,7 @@ class RenderWorld {
     float near = 0;
     float far = 0;
     float drawDistance = 0;
+    float fading = 0;
     Renderer* renderer = nullptr;
     const Mesh* mesh = nullptr;
     uint32_t meshVersion = 0;

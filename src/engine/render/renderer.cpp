@@ -23,8 +23,9 @@ void Renderer::SetVisibleRange(float near, float far, Vec3 localPoint) {
   BoundsChanged();
 }
 
-void Renderer::SetDrawDistance(float metres) {
+void Renderer::SetDrawDistance(float metres, float fading) {
   drawDistance_ = metres;
+  fading_ = fading;
   BoundsChanged();
 }
 

@@ -33,8 +33,9 @@ class Renderer : public Component {
   // Levels of detail are renderers with adjoining ranges and the same point. The quality level
   // scales both.
   void SetVisibleRange(float near, float far, Vec3 localPoint = {});
-  // Drawn only while some part of it is within this distance.
-  void SetDrawDistance(float metres);
+  // Drawn only while some part of it is within this distance. A transparent one fades out over the
+  // last `fading` metres of it instead of vanishing at once.
+  void SetDrawDistance(float metres, float fading = 0);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -62,6 +63,7 @@ class Renderer : public Component {
   float near_ = 0;
   float far_ = kInfinity;
   float drawDistance_ = kInfinity;
+  float fading_ = 0;
   Vec3 rangePoint_;
   int slot_ = -1;
   int64_t seenInFrame_ = -1;

@@ -170,14 +170,15 @@ void SurfacePass::SetState(const Material& material) {
 }
 
 void SurfacePass::SetMaterial(const Program& program, const Material& material,
-                              const Conditions& conditions) {
+                              const Conditions& conditions, float fade) {
   const bool soaks = material.shinesWhenWet || material.shader == Shader::Ground;
   const float wetness = soaks ? conditions.wetness : 0;
   float glossiness = material.glossiness;
   if (!(FeaturesOf(material) & kShiny)) glossiness = 0.8f * wetness;
   if (material.shader == Shader::Water) glossiness = 0.85f;
   const float highlight = std::exp2(2 + 7 * glossiness);
-  SetUniform(program.color, material.color * (1 - 0.25f * wetness));
+  const Color color = material.color * (1 - 0.25f * wetness);
+  SetUniform(program.color, color.WithAlpha(color.a * fade));
   SetUniform(program.emission, Vec4(Rgb(material.emission), material.fogScale));
   SetUniform(program.emissionMask, MaskWeights(material.emissionMask));
   SetUniform(program.tiling, Tiling(material, conditions.view.eye.position));
@@ -191,13 +192,13 @@ void SurfacePass::Begin(const DrawItem& item, const LampsOnItem& lamps,
   const Variant variant = VariantFor(material, conditions.wetness > 0, lamps.count,
                                      shaded ? conditions.shadows : Shadows::None);
   const Program& program = ProgramFor(variant);
-  if (current_ != std::pair(&program, &material)) {
-    current_ = {&program, &material};
+  if (current_ != std::tuple(&program, &material, item.fade)) {
+    current_ = {&program, &material, item.fade};
     firstDraws_ +=
         rehearsed_.insert({variant, DriverStateOf(material, TextureFor(material))}).second;
     program.gl->Use();
     SetState(material);
-    SetMaterial(program, material, conditions);
+    SetMaterial(program, material, conditions, item.fade);
   }
   SetUniform(program.model, item.model);
   SetUniform(program.normalMatrix, NormalMatrix(item));

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/render/gl/device.h"
 #include "engine/render/lighting.h"
@@ -58,7 +59,8 @@ class SurfacePass {
   const Program& ProgramFor(Variant variant);
   const Texture* TextureFor(const Material& material);
   void SetState(const Material& material);
-  void SetMaterial(const Program& program, const Material& material, const Conditions& conditions);
+  void SetMaterial(const Program& program, const Material& material, const Conditions& conditions,
+                   float fade);
   // Sets all that is needed to draw the item under these lamps.
   void Begin(const DrawItem& item, const LampsOnItem& lamps, const Conditions& conditions);
   void DrawSifted(const DrawItem& item, const LampsOnItem& lamps, const Conditions& conditions);
@@ -68,7 +70,7 @@ class SurfacePass {
   std::map<Variant, Program> programs_;
   std::set<std::pair<Variant, uint32_t>> rehearsed_;
   int64_t firstDraws_ = 0;
-  std::pair<const Program*, const Material*> current_;
+  std::tuple<const Program*, const Material*, float> current_;
   Sieve sieve_;
   std::optional<Texture> mottle_;
   std::optional<Texture> ripples_;

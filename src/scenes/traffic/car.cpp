@@ -12,6 +12,7 @@ namespace {
 
 // Metres within which each detail is worth a draw.
 constexpr float kShadowRange = 90, kLensRange = 60, kBrakeGlowRange = 120, kBeamRange = 80;
+constexpr float kShadowFading = 40;  // the last metres of its range, over which a shadow fades
 constexpr Color kHeadLight = Color::Hex(0xFFF0CC), kTailLight = Color::Hex(0xFF2814);
 
 Object& AddMesh(Object& parent, std::string name, MeshData mesh,
@@ -88,6 +89,7 @@ TrafficCar& TrafficCarMaker::Make(Object& object, const VehicleDesign& design, C
   AddLamps(car, model, meshes);
   AddWheels(car.wheels, model, meshes);
   car.shadow = AddMesh(model, "Shadow", std::move(meshes.shadow), shadow_, kShadowRange);
+  car.shadow->Require<MeshRenderer>().SetDrawDistance(kShadowRange, kShadowFading);
   return car;
 }
 
