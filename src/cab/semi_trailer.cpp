@@ -4,6 +4,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/spin_blur.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
@@ -45,7 +46,11 @@ void SemiTrailer::OnPhysicsStep() {
 }
 
 void SemiTrailer::OnAfterFrame() {
-  for (size_t i = 0; i < wheels.size(); ++i) wheelMeshes.at(i)->SetPose(wheels[i]->WorldPose());
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    wheelMeshes.at(i)->SetPose(wheels[i]->WorldPose());
+    // Built only once first seen.
+    if (auto* blur = wheelMeshes[i]->Get<SpinBlur>()) blur->Spin(wheels[i]->Rpm() * 6);
+  }
 }
 
 ZorvVehicleController* SemiTrailer::FindTractor() const {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/spin_blur.h"
 
 namespace boleia {
 namespace {
@@ -25,8 +26,11 @@ void RollingWheels::Turn(const Pose& pose, float travelled, const Pose& eye) {
   // Out of sight there is nothing to turn, but for what a mirror shows.
   const bool before = Dot(offset, eye.rotation * kForward) > -kBehind;
   if (!group->ActiveSelf() || (!before && !body->WasVisible())) return;
-  for (const Wheel& wheel : wheels)
+  const float spin = Degrees(travelled / radius) / Clock::kStep;
+  for (const Wheel& wheel : wheels) {
     wheel.object->SetLocalRotation(Euler(rolled_, wheel.steered ? steer_ : 0, 0));
+    wheel.blur->Spin(spin);
+  }
 }
 
 void RollingWheels::SetNear(bool near) {

@@ -12,11 +12,13 @@ namespace boleia {
 
 class Mesh;
 class MeshRenderer;
+class SpinBlur;
 
 class RollingWheels {
  public:
   struct Wheel {
     Ref<Object> object;  // at the hub, under `group`
+    Ref<SpinBlur> blur;
     bool steered = false;
   };
 

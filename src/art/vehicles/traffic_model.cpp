@@ -89,38 +89,65 @@ class TrafficBuilder {
       const float z = design_.axles[axle];
       Stamp(Projection::Sides, ArchShape(z, r * 0.97f, 0, false), palette::kUnderside);
       const float width = design_.wheel.width * (design_.Heavy() && z < 0 ? 2 : 1);
-      const MeshData wheel = Wheel(width, shade);
+      const MeshData wheel = Wheel(width, shade, 0);
       const Vec3 hub{face, r, z}, mirror{-1, 1, 1};
       still_.Append(wheel, Pose{hub}.Matrix());
       still_.Append(wheel, Pose{hub * mirror}.Matrix(mirror));
+      const auto placed = [&](const Pose& pose, const Vec3& scale) {
+        return [pose, scale](const MeshData& one, MeshData& to) {
+          to.Append(one, pose.Matrix(scale));
+        };
+      };
       if (axle < design_.steered) {
-        model_.wheels.push_back({wheel, hub, true});
-        MeshData left;
-        left.Append(wheel, Pose{}.Matrix(mirror));
-        model_.wheels.push_back({std::move(left), hub * mirror, true});
+        TrafficWheel right{.hub = hub, .steered = true}, left{.hub = hub * mirror, .steered = true};
+        AddLooks(right, width, shade, {placed({}, Vec3(1))});
+        AddLooks(left, width, shade, {placed({}, mirror)});
+        model_.wheels.push_back(std::move(right));
+        model_.wheels.push_back(std::move(left));
       } else {
         TrafficWheel pair{.hub = {0, r, z}};
-        pair.mesh.Append(wheel, Pose{kRight * face}.Matrix());
-        pair.mesh.Append(wheel, Pose{-kRight * face}.Matrix(mirror));
+        AddLooks(pair, width, shade,
+                 {placed({kRight * face}, Vec3(1)), placed({-kRight * face}, mirror)});
         model_.wheels.push_back(std::move(pair));
       }
     }
   }
 
-  // The right one, turning about x through the middle of its outer face.
-  MeshData Wheel(float width, float shade) const {
-    constexpr int kSides = 10, kSlots = 4;
-    const float r = design_.wheel.radius;
+  using Placing = std::function<void(const MeshData&, MeshData&)>;
+
+  // Each look of the right wheel, from sharp to blurred, put where each placing puts it.
+  void AddLooks(TrafficWheel& to, float width, float shade,
+                const std::vector<Placing>& placings) const {
+    const auto place = [&](float blur, MeshData& mesh) {
+      const MeshData one = Wheel(width, shade, blur);
+      for (const Placing& placing : placings) placing(one, mesh);
+    };
+    place(0, to.mesh);
+    for (const float blur : kRimBlurs) place(blur, to.blurred.emplace_back());
+  }
+
+  // The right one, turning about x through the middle of its outer face. Without slots a turning
+  // disc looks like a still one; turning fast, they smear into a ring by `blur`.
+  MeshData Wheel(float width, float shade, float blur) const {
+    constexpr int kSides = 10, kSlots = TrafficModel::kSlots;
+    const float r = design_.wheel.radius, inner = r * 0.22f, outer = r * 0.46f;
     const Outline tyre = Ellipse({}, Vec2(r), kSides);
     MeshBuilder m;
     m.Paint(palette::kRubber).Loft({AtX(tyre, -width), AtX(tyre, 0)}, MeshBuilder::Ends::Open);
     m.Polygon(AtX(tyre, 0), kRight);
     m.Paint(palette::kAluminium).Polygon(AtX(Ellipse({}, Vec2(r * 0.58f), 8), kLayer / 2), kRight);
-    // Without them a turning disc looks like a still one.
-    for (int slot = 0; slot < kSlots; ++slot) {
+    // Of the ring, at its middle.
+    const float covered = kSlots * 0.14f / (2 * kPi * 0.34f);
+    const Color ring = Lerp(palette::kAluminium, palette::kUnderside, covered);
+    if (blur > 0) {
+      const auto facing = m.At({}, {0, 0, -90});
+      m.Paint(Lerp(palette::kAluminium, ring, blur))
+          .Lathe({{outer, kLayer * 0.75f}, {inner, kLayer * 0.75f}}, 8);
+    }
+    for (int slot = 0; slot < kSlots && blur < 1; ++slot) {
       const auto turned = m.At({}, {360.0f * slot / kSlots, 0, 0});
-      m.Paint(palette::kUnderside)
-          .Polygon(AtX(Rectangle({-r * 0.07f, r * 0.22f}, {r * 0.07f, r * 0.46f}), kLayer), kRight);
+      m.Paint(Lerp(palette::kUnderside, ring, blur))
+          .Polygon(AtX(Rectangle({-r * 0.07f, inner}, {r * 0.07f, outer}), kLayer), kRight);
     }
     return m.Shade([&](const Vertex&) { return shade; }).Take();
   }

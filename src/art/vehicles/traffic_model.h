@@ -9,17 +9,20 @@
 
 #include "art/vehicles/design.h"
 #include "art/vehicles/vehicle_model.h"
+#include "art/vehicles/wheels.h"
 
 namespace boleia {
 
 // One steered wheel, or the pair on an axle that is not steered.
 struct TrafficWheel {
-  MeshData mesh;  // centred on the hub, turning about x
+  MeshData mesh;                  // centred on the hub, turning about x
+  std::vector<MeshData> blurred;  // the same by kRimBlurs
   Vec3 hub;
   bool steered = false;
 };
 
 struct TrafficModel {
+  static constexpr int kSlots = 4;   // round each wheel
   MeshData body;                     // with its lamps dark and its wheels standing still
   MeshData shell;                    // the same without the wheels
   std::vector<TrafficWheel> wheels;  // from the front

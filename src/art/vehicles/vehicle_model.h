@@ -41,6 +41,9 @@ struct Axle {
   bool steered = false;
   bool driven = false;
   MeshData leftWheel, rightWheel;  // centred on the origin, turning about x
+  // The same by kRimBlurs, for a wheel that turns too fast for its slots to be seen turning.
+  std::vector<MeshData> blurredLeft, blurredRight;
+  float slotPeriod = 45;  // degrees after which the slots or spokes repeat
 };
 
 // The glass is centred on its pose and looks along the pose's z; its uv covers 0..1.

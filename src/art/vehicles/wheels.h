@@ -6,6 +6,9 @@
 
 namespace boleia {
 
+// How far the slots or spokes of each of a wheel's smoother looks have smeared round, as it spins.
+inline constexpr float kRimBlurs[] = {0.5f, 1};
+
 // An axle with both its wheels, whose outer walls are `width` apart.
 Axle BuildAxle(const WheelDesign& wheel, float z, float width, bool twin);
 // Lies just above the ground under a body of these bounds.

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/lamp_glow.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/spin_blur.h"
 #include "traffic/traffic_car.h"
 #include "traffic/traffic_manager.h"
 
@@ -107,7 +108,10 @@ void TrafficCarMaker::AddWheels(RollingWheels& wheels, Object& model, TrafficMod
   for (TrafficWheel& wheel : meshes.wheels) {
     Object& hub = AddMesh(*wheels.group, "Wheel", std::move(wheel.mesh), paint_, drawDistance_);
     hub.SetLocalPosition(wheel.hub);
-    wheels.wheels.push_back({hub, wheel.steered});
+    std::vector looks{hub.Require<MeshRenderer>().mesh()};
+    for (MeshData& blurred : wheel.blurred) looks.push_back(MakeMesh(std::move(blurred)));
+    auto& blur = hub.Add<SpinBlur>(std::move(looks), 360.0f / TrafficModel::kSlots);
+    wheels.wheels.push_back({hub, blur, wheel.steered});
     wheels.radius = wheel.hub.y;
     if (wheel.steered) {
       front = std::max(front, wheel.hub.z);

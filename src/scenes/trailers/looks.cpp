@@ -55,9 +55,8 @@ void AddWheelMeshes(Object& root, const std::string& kind) {
     for (const bool right : {false, true}) {
       const Vec3 hub(TrailerDesign::kTrack * (right ? 0.5f : -0.5f), gear.wheel.radius, z);
       AddPart(wheels, "Wheel", hub, kind, [right](Object& wheel, const TrailerModel& model) {
-        const Axle& axle = model.chassis.axles.front();
-        wheel.Add<MeshRenderer>(MakeMesh(right ? axle.rightWheel : axle.leftWheel),
-                                wheel.scene().engine().Shared<WheelLooks>().trailers);
+        AddWheelMesh(wheel, model.chassis.axles.front(), right,
+                     wheel.scene().engine().Shared<WheelLooks>().trailers);
       });
     }
   }

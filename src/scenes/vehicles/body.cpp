@@ -152,13 +152,12 @@ VehicleBody AddVehicleBody(Object& vehicle, const std::string& modelName) {
   AddPanels(body);
   AddCab(body);
   const auto rubber = vehicle.scene().engine().Shared<WheelLooks>().MakeWheelMaterial();
-  const auto addWheel = [&](const char* name, Vec3 hub, const MeshData& mesh) {
-    body.wheels.push_back(&vehicle.AddChild(name, hub));
-    body.wheels.back()->Add<MeshRenderer>(MakeMesh(mesh), rubber);
-  };
   for (const Axle& axle : body.model->axles) {
-    addWheel("LeftWheel", {-axle.track / 2, axle.radius, axle.z}, axle.leftWheel);
-    addWheel("RightWheel", {axle.track / 2, axle.radius, axle.z}, axle.rightWheel);
+    for (const bool right : {false, true}) {
+      const Vec3 hub((right ? 0.5f : -0.5f) * axle.track, axle.radius, axle.z);
+      body.wheels.push_back(&vehicle.AddChild(right ? "RightWheel" : "LeftWheel", hub));
+      AddWheelMesh(*body.wheels.back(), axle, right, rubber);
+    }
   }
   return body;
 }

@@ -1,7 +1,10 @@
 #include "scenes/vehicles/wheel_looks.h"
 
 #include "art/kit/noise.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/spin_blur.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object.h"
 
 namespace boleia {
 namespace {
@@ -37,6 +40,15 @@ WheelLooks::WheelLooks()
 
 std::shared_ptr<Material> WheelLooks::MakeWheelMaterial() const {
   return MakeMaterial({.color = kWhite * kBoost, .texture = clean});
+}
+
+void AddWheelMesh(Object& wheel, const Axle& axle, bool right, std::shared_ptr<Material> material) {
+  std::vector looks{MakeMesh(right ? axle.rightWheel : axle.leftWheel)};
+  for (const MeshData& blurred : right ? axle.blurredRight : axle.blurredLeft) {
+    looks.push_back(MakeMesh(blurred));
+  }
+  wheel.Add<MeshRenderer>(looks.front(), std::move(material));
+  wheel.Add<SpinBlur>(std::move(looks), axle.slotPeriod);
 }
 
 }  // namespace boleia

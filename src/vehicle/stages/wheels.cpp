@@ -1,5 +1,6 @@
 #include "vehicle/stages/wheels.h"
 
+#include "engine/render/spin_blur.h"
 #include "vehicle/stages/ground.h"
 
 namespace boleia {
@@ -100,7 +101,9 @@ void Wheels::UpdateWheelMeshes() {
   for (WheelClass& wheel : vehicle_._wheels) {
     const Pose pose = wheel.wheelCollider->WorldPose();
     wheel.wheelWorldPosition = pose.position;
-    if (wheel.wheelMesh) wheel.wheelMesh->SetPose(pose);
+    if (!wheel.wheelMesh) continue;
+    wheel.wheelMesh->SetPose(pose);
+    if (auto* blur = wheel.wheelMesh->Get<SpinBlur>()) blur->Spin(wheel.wheelCollider->Rpm() * 6);
   }
 }
 
