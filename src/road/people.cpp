@@ -6,20 +6,57 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
+#include "road/figures.h"
 
 namespace boleia {
+namespace {
+
+constexpr int64_t kStrideFrames = 8;
+// Beyond its draw distance: room for the camera to come closer, or a mirror to look, in a stride.
+constexpr float kSightMargin = 30;  // m
+
+}  // namespace
 
 void Passageiro::OnFirstFrame() {
   const auto first = static_cast<size_t>(destinoInicial);
   localAtual = first < locais.size() ? first : 0;
   if (comecarInvertido) inverter = true;
+  figure_ = object().Get<Renderer>();
+  gait_ = object().Get<Gait>();
+  touches_ = object().Get<Collider>() != nullptr;
+  const Vec3 at = object().Position();
+  beat_ = static_cast<int64_t>(std::abs(at.x) + std::abs(at.z)) % kStrideFrames;
 }
 
 void Passageiro::OnFrame() {
-  constexpr float kArrived = 0.1f;
   if (inverter || locais.empty()) return;
-  const Vec3 here = object().Position();
+  owed_ += engine().time.delta;
+  ++owedFrames_;
+  const bool far = OutOfSight();
+  if (gait_) gait_->SetEnabled(!far);
+  if (far && (engine().time.frame + beat_) % kStrideFrames != 0) return;
+  Vec3 here = object().Position();
+  const float delta = owed_ / static_cast<float>(owedFrames_);
+  for (; owedFrames_ > 0 && !inverter; --owedFrames_) here = Step(here, delta);
+  owed_ = 0;
+  owedFrames_ = 0;
+  object().SetPosition(here);
+}
+
+bool Passageiro::OutOfSight() const {
+  const Camera* camera = engine().graphics.MainCamera();
+  if (!camera || !figure_ || touches_) return false;
+  const float sight =
+      figure_->DrawDistance() * camera->detailScale * engine().graphics.quality.detailDistance +
+      kSightMargin;
+  return LengthSquared(camera->object().Position() - object().Position()) > sight * sight;
+}
+
+Vec3 Passageiro::Step(Vec3 here, float seconds) {
+  constexpr float kArrived = 0.1f;
   if (Distance(here, locais.at(localAtual)->Position()) < kArrived) {
     if (localAtual + 1 < locais.size()) {
       ++localAtual;
@@ -30,8 +67,7 @@ void Passageiro::OnFrame() {
       inverter = true;
     }
   }
-  object().SetPosition(
-      MoveTowards(here, locais[localAtual]->Position(), velocidade * engine().time.delta));
+  return MoveTowards(here, locais[localAtual]->Position(), velocidade * seconds);
 }
 
 void AtivarPassageiro::OnTriggerEnter(Collider& other) {

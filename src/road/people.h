@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
 #include "road/zone.h"
 
 namespace boleia {
 
 class AudioSource;
+class Gait;
+class Renderer;
 
-// Moves its object from point to point, without turning it.
+// Moves its object from point to point, without turning it. Far out of sight it is moved only
+// every few frames, by the steps of those frames, and its gait rests.
 class Passageiro : public Component {
  public:
   std::vector<Ref<Object>> locais;
@@ -24,8 +28,18 @@ class Passageiro : public Component {
   void OnFrame() override;
 
  private:
+  bool OutOfSight() const;
+  // A frame's walk from `here`.
+  Vec3 Step(Vec3 here, float seconds);
+
   size_t localAtual = 0;
   bool inverter = false;  // halted
+  float owed_ = 0;        // s not yet walked
+  int owedFrames_ = 0;    // that they came in
+  int64_t beat_ = 0;      // of the frames on which it strides, so that not all do at once
+  bool touches_ = false;  // has a collider, which must meet every trigger on its way
+  Ref<Renderer> figure_;
+  Ref<Gait> gait_;
 };
 
 // Serves once: when the player leaves, the zone goes and the passenger stays.

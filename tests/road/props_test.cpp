@@ -4,11 +4,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "road/ambient.h"
 #include "road/ambient_zones.h"
+#include "road/figures.h"
 #include "road/gates.h"
 #include "road/people.h"
 
@@ -54,6 +56,46 @@ TEST_F(Props, AWalkerLoopsOrVanishesAndWithNoPointsStandsStill) {
   EXPECT_FALSE(once.Active());
   EXPECT_NEAR(once.Position().z, 10, 0.1f);
   EXPECT_NEAR(looping.Position().z, 5, 0.5f);
+}
+
+// Far out of sight a walker strides, and is where it would have been when it comes into view.
+TEST_F(Props, AWalkerOutOfSightKeepsUpAndWalksEveryFrameOnceNear) {
+  constexpr Vec3 kFar{0, 0, 100};
+  Object& camera = scene.Add("Camera");
+  camera.Add<Camera>();
+  const auto walker = [&](Vec3 at) -> Passageiro& {
+    Object& figure = scene.Add("Walker", at);
+    MeshRenderer& look = figure.Add<MeshRenderer>();
+    look.SetDrawDistance(10);
+    Gait& gait = figure.Add<Gait>();
+    gait.figure = look;
+    gait.poses = {nullptr};
+    Passageiro& walk = figure.Add<Passageiro>();
+    for (Vec3 corner : {Vec3(0, 0, 3), Vec3(3, 0, 3), Vec3(3, 0, 0), Vec3(0, 0, 0)}) {
+      walk.locais.push_back(scene.Add("Point", at + corner));
+    }
+    walk.velocidade = 2;
+    walk.reiniciarSequencia = true;
+    return walk;
+  };
+  const Object &near = walker({}).object(), &far = walker(kFar).object();
+  const Gait& farGait = *far.Get<Gait>();
+  engine.Run(7);
+  int moves = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    const Vec3 before = far.Position();
+    engine.Run(1 / 60.0f);
+    moves += far.Position() != before;
+  }
+  EXPECT_EQ(moves, 2);
+  EXPECT_FALSE(farGait.Enabled());
+
+  camera.SetPosition(kFar);
+  for (int frame = 0; frame < 3; ++frame) {
+    engine.Run(1 / 60.0f);
+    EXPECT_TRUE(farGait.Enabled());
+    EXPECT_NEAR(Distance(far.Position() - kFar, near.Position()), 0, 0.15f);
+  }
 }
 
 TEST_F(Props, ASlidingDoorWaitsForTheLastToLeaveButABoomForTheFirst) {

@@ -36,6 +36,7 @@ class Renderer : public Component {
   // Drawn only while some part of it is within this distance. A transparent one fades out over the
   // last `fading` metres of it instead of vanishing at once.
   void SetDrawDistance(float metres, float fading = 0);
+  float DrawDistance() const { return drawDistance_; }
 
   void OnEnable() override;
   void OnDisable() override;
