@@ -66,6 +66,20 @@ TEST_F(Triggers, GoByShapeAndLayerAndIgnoreStillScenery) {
   EXPECT_THAT(ear.Take(), ElementsAre("+Post"));
 }
 
+// What lies wholly inside a turned, long zone touches it; what lies where it would if the zone were
+// turned the other way does not.
+TEST_F(Triggers, HoldWhatLiesWhollyInsideALongTurnedZone) {
+  zone.object().SetLocalEuler({0, 30, 0});
+  zone.SetShape({8, 4, 2});
+  const Quat turn = zone.object().Rotation();
+  for (const auto& [name, at] : {std::pair("In", turn * (kRight * 3.0f)),
+                                 std::pair("Out", Inverse(turn) * (kRight * 3.0f))}) {
+    AddCrate(at, 10, Vec3(0.2f)).object().name = name;
+  }
+  Run(0.1f);
+  EXPECT_THAT(ear.Take(), ElementsAre("+In"));
+}
+
 TEST_F(Triggers, EveryEnterHasItsExit) {
   RigidBody& crate = AddCrate({});
   Run(2);

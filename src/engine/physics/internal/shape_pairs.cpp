@@ -1,5 +1,7 @@
 #include "engine/physics/internal/shape_pairs.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
 namespace boleia {
 namespace {
 
@@ -37,6 +39,23 @@ float PartingSpeed(const Shape& shape) {
 bool MayGiveWay(const Shape& shape) {
   return shape.body && shape.body->kinematic &&
          TouchEvents::Heard(Callback::CollisionEnter, shape, shape);
+}
+
+// A box that holds all of the other's bounds touches it: a zone round a town holds most of what
+// moves in it, and needs no narrow phase for that.
+bool Holds(const Shape& box, const Bounds& bounds) {
+  if (bounds.Empty() || box.Form()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const Vec3 half =
+      FromBullet(static_cast<const btBoxShape*>(box.Form())->getHalfExtentsWithMargin());
+  const btMatrix3x3& basis = box.transform.getBasis();
+  const Vec3 centre = FromBullet(box.transform.invXform(ToBullet(bounds.Centre())));
+  const Vec3 reach = bounds.Extent() * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float across = std::abs(basis[0][axis]) * reach.x + std::abs(basis[1][axis]) * reach.y +
+                         std::abs(basis[2][axis]) * reach.z;
+    if (std::abs(centre[axis]) + across > half[axis]) return false;
+  }
+  return true;
 }
 
 Vec3 ImpulseOf(const btManifoldPoint& point) {
@@ -85,7 +104,8 @@ void ShapePairs::Test() {
     } else if (a.stirred || b.stirred) {
       if (!pair.trigger) narrowPhase.Collide(a, b, pair.cache);
       const bool touching = pair.trigger
-                                ? narrowPhase.Touches(*a.Form(), a.transform, b)
+                                ? Holds(a, b.bounds) || Holds(b, a.bounds) ||
+                                      narrowPhase.Touches(*a.Form(), a.transform, b)
                                 : pair.cache.manifold && pair.cache.manifold->getNumContacts() > 0;
       if (std::exchange(pair.touching, touching) != touching && !pair.trigger) Wake(pair);
     }
