@@ -6,8 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "road/figures.h"
 
@@ -15,7 +13,7 @@ namespace boleia {
 namespace {
 
 constexpr int64_t kStrideFrames = 8;
-// Beyond its draw distance: room for the camera to come closer, or a mirror to look, in a stride.
+// Room for the camera to come closer, or a mirror to look, in a stride.
 constexpr float kSightMargin = 30;  // m
 
 }  // namespace
@@ -35,7 +33,7 @@ void Passageiro::OnFrame() {
   if (inverter || locais.empty()) return;
   owed_ += engine().time.delta;
   ++owedFrames_;
-  const bool far = OutOfSight();
+  const bool far = figure_ && !touches_ && figure_->OutOfSight(kSightMargin);
   if (gait_) gait_->SetEnabled(!far);
   if (far && (engine().time.frame + beat_) % kStrideFrames != 0) return;
   Vec3 here = object().Position();
@@ -44,15 +42,6 @@ void Passageiro::OnFrame() {
   owed_ = 0;
   owedFrames_ = 0;
   object().SetPosition(here);
-}
-
-bool Passageiro::OutOfSight() const {
-  const Camera* camera = engine().graphics.MainCamera();
-  if (!camera || !figure_ || touches_) return false;
-  const float sight =
-      figure_->DrawDistance() * camera->detailScale * engine().graphics.quality.detailDistance +
-      kSightMargin;
-  return LengthSquared(camera->object().Position() - object().Position()) > sight * sight;
 }
 
 Vec3 Passageiro::Step(Vec3 here, float seconds) {

@@ -28,7 +28,6 @@ class Passageiro : public Component {
   void OnFrame() override;
 
  private:
-  bool OutOfSight() const;
   // A frame's walk from `here`.
   Vec3 Step(Vec3 here, float seconds);
 

@@ -6,7 +6,14 @@
 
 namespace boleia {
 
-void Rotate::OnFrame() { object().Rotate(kForward * speed * engine().time.delta); }
+void Rotate::OnFirstFrame() { look_ = object().Get<Renderer>(); }
+
+void Rotate::OnFrame() {
+  constexpr float kSightMargin = 30;  // m
+  owed_ = std::fmod(owed_ + speed * engine().time.delta, 360.0f);
+  if (look_ && look_->OutOfSight(kSightMargin)) return;
+  object().Rotate(kForward * std::exchange(owed_, 0.0f));
+}
 
 void Flash::OnEnable() { object().Require<Image>().color.a = 0.8f; }
 

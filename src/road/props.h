@@ -16,7 +16,12 @@ class Rotate : public Component {
  public:
   float speed = 50;  // degrees a second
 
+  void OnFirstFrame() override;
   void OnFrame() override;
+
+ private:
+  Ref<Renderer> look_;
+  float owed_ = 0;  // degrees, while out of sight
 };
 
 // Its object's image blazes up each time it is shown, and fades.

@@ -13,6 +13,7 @@
 #include "road/figures.h"
 #include "road/gates.h"
 #include "road/people.h"
+#include "road/props.h"
 
 namespace boleia {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Props, AWalkerLoopsOrVanishesAndWithNoPointsStandsStill) {
 
 // Far out of sight a walker strides, and is where it would have been when it comes into view.
 TEST_F(Props, AWalkerOutOfSightKeepsUpAndWalksEveryFrameOnceNear) {
-  constexpr Vec3 kFar{0, 0, 100};
+  constexpr Vec3 kFar{0, 0, 60};  // and in sight from halfway
   Object& camera = scene.Add("Camera");
   camera.Add<Camera>();
   const auto walker = [&](Vec3 at) -> Passageiro& {
@@ -90,12 +91,31 @@ TEST_F(Props, AWalkerOutOfSightKeepsUpAndWalksEveryFrameOnceNear) {
   EXPECT_EQ(moves, 2);
   EXPECT_FALSE(farGait.Enabled());
 
-  camera.SetPosition(kFar);
+  camera.SetPosition(kFar / 2.0f);
   for (int frame = 0; frame < 3; ++frame) {
     engine.Run(1 / 60.0f);
     EXPECT_TRUE(farGait.Enabled());
     EXPECT_NEAR(Distance(far.Position() - kFar, near.Position()), 0, 0.15f);
   }
+}
+
+TEST_F(Props, ASpinnerOutOfSightRestsAndTurnsAllItOwesOnceNear) {
+  constexpr Vec3 kFar{0, 0, 60};  // and in sight from halfway
+  Object& camera = scene.Add("Camera");
+  camera.Add<Camera>();
+  const auto spinner = [&](Vec3 at) -> Object& {
+    Object& badge = scene.Add("Badge", at);
+    badge.Add<MeshRenderer>().SetDrawDistance(10);
+    badge.Add<Rotate>();
+    return badge;
+  };
+  const Object &near = spinner({}), &far = spinner(kFar);
+  engine.Run(9);
+  EXPECT_EQ(far.Rotation(), Quat(1, 0, 0, 0));
+  camera.SetPosition(kFar / 2.0f);
+  engine.Run(1 / 60.0f);
+  EXPECT_NEAR(far.WorldEuler().z, near.WorldEuler().z, 0.01f);
+  EXPECT_NEAR(near.WorldEuler().z, 90.8f, 0.1f);
 }
 
 TEST_F(Props, ASlidingDoorWaitsForTheLastToLeaveButABoomForTheFirst) {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_world.h"
 
@@ -12,6 +13,15 @@ Material& Renderer::OwnMaterial() {
     ownMaterial_ = material;
   }
   return *material;
+}
+
+bool Renderer::OutOfSight(float margin) const {
+  const Graphics& graphics = engine().graphics;
+  const Camera* camera = graphics.MainCamera();
+  if (!camera || drawDistance_ == kInfinity) return false;
+  const float sight =
+      drawDistance_ * camera->detailScale * graphics.quality.detailDistance + margin;
+  return LengthSquared(camera->object().Position() - object().Position()) > sight * sight;
 }
 
 bool Renderer::WasVisible() const { return seenInFrame_ == engine().graphics.world().frame; }

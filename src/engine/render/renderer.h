@@ -36,7 +36,9 @@ class Renderer : public Component {
   // Drawn only while some part of it is within this distance. A transparent one fades out over the
   // last `fading` metres of it instead of vanishing at once.
   void SetDrawDistance(float metres, float fading = 0);
-  float DrawDistance() const { return drawDistance_; }
+  // Whether the main camera is further from its object than its draw distance and `margin`: what
+  // only shows it may be brought up to date less often.
+  bool OutOfSight(float margin) const;
 
   void OnEnable() override;
   void OnDisable() override;
