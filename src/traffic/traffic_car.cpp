@@ -76,12 +76,16 @@ void TrafficCar::ShowLamps(const Driver& driver) {
   const bool lit = std::fmod(engine().time.now * build.pace, kBlinkPeriod) < kBlinkPeriod / 2;
   const float signal = driver.Signal();
   // Once on, the brake lamps stay on until the pedal is well up.
-  const float braking = brakeLamps->ActiveSelf() ? -0.2f : -0.7f;
-  brakeLamps->SetActive(!wrecked && (driver.acceleration < braking || driver.standing > 0));
-  shadow->SetActive(environment.sky.stars < 1 && object().Up().y > 0.9f);
-  nightLamps->SetActive(environment.sky.stars > 0 || environment.wetness > 0.5f);
-  leftBlinker->SetActive(lit && (wrecked || signal < 0));
-  rightBlinker->SetActive(lit && (wrecked || signal > 0));
+  const float braking = (lit_ ? (*lit_)[0] : brakeLamps->ActiveSelf()) ? -0.2f : -0.7f;
+  const std::array wanted{!wrecked && (driver.acceleration < braking || driver.standing > 0),
+                          environment.sky.stars < 1 && object().Up().y > 0.9f,
+                          environment.sky.stars > 0 || environment.wetness > 0.5f,
+                          lit && (wrecked || signal < 0), lit && (wrecked || signal > 0)};
+  const std::array lamps{&brakeLamps, &shadow, &nightLamps, &leftBlinker, &rightBlinker};
+  for (size_t i = 0; i < lamps.size(); ++i) {
+    if (!lit_ || (*lit_)[i] != wanted[i]) (*lamps[i])->SetActive(wanted[i]);
+  }
+  lit_ = wanted;
 }
 
 }  // namespace boleia

@@ -2,6 +2,9 @@
 // heavy hits it, and is then a loose body with its hazard lamps on.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/scene/object.h"
 #include "traffic/driver.h"
 #include "traffic/rolling_wheels.h"
@@ -33,6 +36,8 @@ class TrafficCar final : public Component {
   void ShowLamps(const traffic::Driver& driver);
 
   Ref<RigidBody> body_;
+  // As last set: the lamps' own objects, one per lamp and car, are then looked at only to change.
+  std::optional<std::array<bool, 5>> lit_;
   Pose askew_;            // from where the driver is to where a knock left the body
   float askewShare_ = 0;  // of it that remains
 };
