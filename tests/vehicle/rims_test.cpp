@@ -78,15 +78,17 @@ TEST(Rims, ABlurredRimKeepsTheMeanColourOfEachRingAndLosesItsPattern) {
   const TrafficModel car = BuildTrafficModel(LoadVehicleDesign(engine, "car"), kWhite);
   const Axle single = BuildAxle(truck, 0, 2.4f, false), twin = BuildAxle(truck, 0, 2.4f, true),
              spoked = BuildAxle(alloy, 0, 1.6f, false);
+  const MeshData smooth[] = {BlurredWheels(single, true).back(), BlurredWheels(twin, true).back(),
+                             BlurredWheels(spoked, true).back()};
   const struct {
     const char* name;
     const MeshData &sharp, &blurred;
     float rim;  // the radius within which the pattern lies
     int repeats;
   } cases[] = {
-      {"a truck's disc", single.rightWheel, single.blurredRight.back(), 0.3f, 8},
-      {"twin tyres' dished disc", twin.rightWheel, twin.blurredRight.back(), 0.3f, 8},
-      {"an alloy", spoked.rightWheel, spoked.blurredRight.back(), 0.2f, 5},
+      {"a truck's disc", single.rightWheel, smooth[0], 0.3f, 8},
+      {"twin tyres' dished disc", twin.rightWheel, smooth[1], 0.3f, 8},
+      {"an alloy", spoked.rightWheel, smooth[2], 0.2f, 5},
       {"the traffic's", car.wheels[0].mesh, car.wheels[0].blurred.back(), 0.17f, 4},
   };
   for (const auto& [name, sharp, blurred, rim, repeats] : cases) {
@@ -120,7 +122,7 @@ TEST(Rims, ATrucksWheelsBlurAtSpeedAndComeBackSharpWhenItStops) {
   const auto shown = [&](size_t look) {
     for (const WheelClass& wheel : player.Vehicle()->_wheels) {
       const auto& blur = wheel.wheelMesh->Require<SpinBlur>();
-      if (wheel.wheelMesh->Require<MeshRenderer>().mesh() != blur.Looks().at(look)) return false;
+      if (wheel.wheelMesh->Require<MeshRenderer>().mesh() != blur.Made().at(look)) return false;
     }
     return true;
   };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace boleia {
 
 struct VehicleDesign;
+struct WheelDesign;
 
 // Tail lamps are also the brake lamps; Extra is the marker and auxiliary lamps.
 enum class Lamp { Head, Tail, Reverse, LeftBlinker, RightBlinker, Extra };
@@ -40,9 +42,9 @@ struct Axle {
   float width = 0;   // of a wheel
   bool steered = false;
   bool driven = false;
-  MeshData leftWheel, rightWheel;  // centred on the origin, turning about x
-  // The same by kRimBlurs, for a wheel that turns too fast for its slots to be seen turning.
-  std::vector<MeshData> blurredLeft, blurredRight;
+  MeshData leftWheel, rightWheel;            // centred on the origin, turning about x
+  std::shared_ptr<const WheelDesign> wheel;  // from which to make more looks of them
+  bool twin = false;
   float slotPeriod = 45;  // degrees after which the slots or spokes repeat
 };
 

@@ -121,32 +121,43 @@ void AddAlloy(MeshBuilder& m, const WheelDesign& wheel, float face, float blur) 
   m.Edit(smear, spokes);
 }
 
+// One look of the axle's left wheel, or its right.
+MeshData BuildWheel(const Axle& axle, bool right, float blur) {
+  const WheelDesign& wheel = *axle.wheel;
+  MeshBuilder m;
+  const float face = axle.width / 2;
+  AddTyre(m, wheel, face, true);
+  if (axle.twin) AddTyre(m, wheel, face - wheel.width - kTwinGap, false);
+  if (wheel.spokes > 0)
+    AddAlloy(m, wheel, face, blur);
+  else
+    AddDisc(m, wheel, face, axle.twin, blur);
+  m.PlanarUv({-wheel.radius, 0, -wheel.radius}, kRight / (2 * wheel.radius),
+             kForward / (2 * wheel.radius));
+  MeshData turned;
+  turned.Append(m.mesh, Pose{{}, Euler(0, 0, right ? -90 : 90)}.Matrix());
+  return turned;
+}
+
 }  // namespace
 
 Axle BuildAxle(const WheelDesign& wheel, float z, float width, bool twin) {
-  Axle axle{
-      .z = z, .radius = wheel.radius, .width = twin ? wheel.width * 2 + kTwinGap : wheel.width};
+  Axle axle{.z = z,
+            .radius = wheel.radius,
+            .width = twin ? wheel.width * 2 + kTwinGap : wheel.width,
+            .wheel = std::make_shared<const WheelDesign>(wheel),
+            .twin = twin};
   axle.track = width - axle.width;
   axle.slotPeriod = 360.0f / static_cast<float>(wheel.spokes > 0 ? wheel.spokes : kSlots);
-  const auto build = [&](float blur, MeshData& left, MeshData& right) {
-    MeshBuilder m;
-    const float face = axle.width / 2;
-    AddTyre(m, wheel, face, true);
-    if (twin) AddTyre(m, wheel, face - wheel.width - kTwinGap, false);
-    if (wheel.spokes > 0)
-      AddAlloy(m, wheel, face, blur);
-    else
-      AddDisc(m, wheel, face, twin, blur);
-    m.PlanarUv({-wheel.radius, 0, -wheel.radius}, kRight / (2 * wheel.radius),
-               kForward / (2 * wheel.radius));
-    left.Append(m.mesh, Pose{{}, Euler(0, 0, 90)}.Matrix());
-    right.Append(m.mesh, Pose{{}, Euler(0, 0, -90)}.Matrix());
-  };
-  build(0, axle.leftWheel, axle.rightWheel);
-  for (const float blur : kRimBlurs) {
-    build(blur, axle.blurredLeft.emplace_back(), axle.blurredRight.emplace_back());
-  }
+  axle.leftWheel = BuildWheel(axle, false, 0);
+  axle.rightWheel = BuildWheel(axle, true, 0);
   return axle;
+}
+
+std::vector<MeshData> BlurredWheels(const Axle& axle, bool right) {
+  std::vector<MeshData> looks;
+  for (const float blur : kRimBlurs) looks.push_back(BuildWheel(axle, right, blur));
+  return looks;
 }
 
 MeshData ContactShadow(const Bounds& body) {

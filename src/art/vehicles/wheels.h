@@ -11,6 +11,9 @@ inline constexpr float kRimBlurs[] = {0.5f, 1};
 
 // An axle with both its wheels, whose outer walls are `width` apart.
 Axle BuildAxle(const WheelDesign& wheel, float z, float width, bool twin);
+// Its left wheel or its right by kRimBlurs, for one that turns too fast for its slots to be seen
+// turning. Made only when needed, since most wheels never do.
+std::vector<MeshData> BlurredWheels(const Axle& axle, bool right);
 // Lies just above the ground under a body of these bounds.
 MeshData ContactShadow(const Bounds& body);
 

@@ -13,8 +13,8 @@ constexpr float kChangeRate = 2;
 
 }  // namespace
 
-SpinBlur::SpinBlur(std::vector<std::shared_ptr<Mesh>> looks, float period)
-    : looks_(std::move(looks)), period_(period) {}
+SpinBlur::SpinBlur(Looks looks, float period, std::function<Looks()> later)
+    : looks_(std::move(looks)), period_(period), later_(std::move(later)) {}
 
 void SpinBlur::Spin(float degreesPerSecond) {
   const Clock& time = engine().time;
@@ -22,6 +22,10 @@ void SpinBlur::Spin(float degreesPerSecond) {
   const float frame = std::max(time.realDelta * time.scale, Clock::kStep);
   const float wanted = Blur(std::abs(degreesPerSecond) * frame, period_);
   blur_ = MoveTowards(blur_, wanted, kChangeRate * time.delta);
+  if (blur_ > 0 && later_) {
+    const Looks more = std::exchange(later_, {})();
+    looks_.insert(looks_.end(), more.begin(), more.end());
+  }
   const auto shown =
       static_cast<size_t>(std::lround(blur_ * static_cast<float>(looks_.size() - 1)));
   if (shown == shown_) return;

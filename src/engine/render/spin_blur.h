@@ -5,6 +5,7 @@
 //   blur.Spin(degreesPerSecond);  // by whatever turns it, once a frame or a step
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,18 +18,23 @@ class Mesh;
 // Its object has a MeshRenderer, whose mesh it changes.
 class SpinBlur final : public Component {
  public:
-  // `looks` run from sharp to smooth. The pattern repeats every `period` degrees.
-  SpinBlur(std::vector<std::shared_ptr<Mesh>> looks, float period);
+  using Looks = std::vector<std::shared_ptr<Mesh>>;
+
+  // `looks` run from sharp to smooth; `later`, if given, makes more when they are first needed. The
+  // pattern repeats every `period` degrees.
+  SpinBlur(Looks looks, float period, std::function<Looks()> later = {});
 
   void Spin(float degreesPerSecond);
   // 0 while the pattern is seen to turn, up to 1 where it moves so far between frames that the eye
   // could take it for turning the other way.
   static float Blur(float degreesPerFrame, float period);
-  const std::vector<std::shared_ptr<Mesh>>& Looks() const { return looks_; }
+  // Those made so far.
+  const Looks& Made() const { return looks_; }
 
  private:
-  std::vector<std::shared_ptr<Mesh>> looks_;
+  Looks looks_;
   float period_;
+  std::function<Looks()> later_;
   float blur_ = 0;
   size_t shown_ = 0;
 };

@@ -76,7 +76,7 @@ TrafficCarMaker::TrafficCarMaker(float drawDistance)
       beam_(MakeMaterial({.shader = Shader::Additive, .depthOffset = 3, .order = -1})) {}
 
 TrafficCar& TrafficCarMaker::Make(Object& object, const VehicleDesign& design, Color paint,
-                                  float mass) const {
+                                  float mass, RimLooks& rims) const {
   TrafficModel meshes = BuildTrafficModel(design, paint);
   const Vec3 size = meshes.bounds.Extent();
   object.SetActive(false);
@@ -88,14 +88,15 @@ TrafficCar& TrafficCarMaker::Make(Object& object, const VehicleDesign& design, C
 
   Object& model = object.AddChild("Model", -kForward * meshes.bounds.Centre().z);
   AddLamps(car, model, meshes);
-  AddWheels(car.wheels, model, meshes);
+  AddWheels(car.wheels, model, meshes, rims);
   car.shadow = AddMesh(model, "Shadow", std::move(meshes.shadow), shadow_, kShadowRange);
   car.shadow->Require<MeshRenderer>().SetDrawDistance(kShadowRange, kShadowFading);
   return car;
 }
 
 // Drawn as a part of the body until the car comes near.
-void TrafficCarMaker::AddWheels(RollingWheels& wheels, Object& model, TrafficModel& meshes) const {
+void TrafficCarMaker::AddWheels(RollingWheels& wheels, Object& model, TrafficModel& meshes,
+                                RimLooks& rims) const {
   Object& body = AddMesh(model, "Body", std::move(meshes.body), paint_, drawDistance_);
   wheels.body = body.Require<MeshRenderer>();
   wheels.whole = wheels.body->mesh();
@@ -105,12 +106,15 @@ void TrafficCarMaker::AddWheels(RollingWheels& wheels, Object& model, TrafficMod
   // A bicycle's: from the front wheels to the middle of the others.
   float front = -kInfinity, back = 0;
   int fixed = 0;
-  for (TrafficWheel& wheel : meshes.wheels) {
-    Object& hub = AddMesh(*wheels.group, "Wheel", std::move(wheel.mesh), paint_, drawDistance_);
-    hub.SetLocalPosition(wheel.hub);
-    std::vector looks{hub.Require<MeshRenderer>().mesh()};
-    for (MeshData& blurred : wheel.blurred) looks.push_back(MakeMesh(std::move(blurred)));
-    auto& blur = hub.Add<SpinBlur>(std::move(looks), 360.0f / TrafficModel::kSlots);
+  for (size_t i = 0; i < meshes.wheels.size(); ++i) {
+    TrafficWheel& wheel = meshes.wheels[i];
+    if (rims.size() == i) {
+      rims.push_back({MakeMesh(std::move(wheel.mesh))});
+      for (MeshData& blurred : wheel.blurred) rims.back().push_back(MakeMesh(std::move(blurred)));
+    }
+    Object& hub = wheels.group->AddChild("Wheel", wheel.hub);
+    hub.Add<MeshRenderer>(rims[i].front(), paint_).SetDrawDistance(drawDistance_);
+    auto& blur = hub.Add<SpinBlur>(rims[i], 360.0f / TrafficModel::kSlots);
     wheels.wheels.push_back({hub, blur, wheel.steered});
     wheels.radius = wheel.hub.y;
     if (wheel.steered) {

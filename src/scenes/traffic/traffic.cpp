@@ -34,10 +34,11 @@ void AddVehicles(TrafficManager& manager, const Data& data, const TrafficCarMake
                  Random& random) {
   const VehicleDesign design = LoadVehicleDesign(manager.engine(), data.Get<std::string>("model"));
   const Vec2 pace = data.Get<Vec2>("pace");
+  RimLooks rims;
   for (const Color paint : data.Get<std::vector<Color>>("paints")) {
     Object& object =
         manager.object().AddChild("TrafficCar" + std::to_string(manager.cars.size() + 1));
-    TrafficCar& car = maker.Make(object, design, paint, data["mass"].Within(500, 50000));
+    TrafficCar& car = maker.Make(object, design, paint, data["mass"].Within(500, 50000), rims);
     car.build.acceleration = data["acceleration"].Within(0.5f, 5);
     car.build.pace = random.Range(pace.x, pace.y);
     manager.cars.push_back(car);

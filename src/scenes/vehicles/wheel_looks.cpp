@@ -1,6 +1,8 @@
 #include "scenes/vehicles/wheel_looks.h"
 
 #include "art/kit/noise.h"
+#include "art/vehicles/wheels.h"
+#include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/spin_blur.h"
 #include "engine/render/texture.h"
@@ -42,13 +44,32 @@ std::shared_ptr<Material> WheelLooks::MakeWheelMaterial() const {
   return MakeMaterial({.color = kWhite * kBoost, .texture = clean});
 }
 
+namespace {
+
+// Of one side of a kept axle, as long as a wheel shows them.
+SpinBlur::Looks Kept(std::vector<std::weak_ptr<Mesh>>& kept,
+                     const std::function<std::vector<MeshData>()>& make) {
+  SpinBlur::Looks looks;
+  for (const std::weak_ptr<Mesh>& look : kept) looks.push_back(look.lock());
+  if (!looks.empty() && std::ranges::find(looks, nullptr) == looks.end()) return looks;
+  looks.clear();
+  for (MeshData& mesh : make()) looks.push_back(MakeMesh(std::move(mesh)));
+  kept.assign(looks.begin(), looks.end());
+  return looks;
+}
+
+}  // namespace
+
 void AddWheelMesh(Object& wheel, const Axle& axle, bool right, std::shared_ptr<Material> material) {
-  std::vector looks{MakeMesh(right ? axle.rightWheel : axle.leftWheel)};
-  for (const MeshData& blurred : right ? axle.blurredRight : axle.blurredLeft) {
-    looks.push_back(MakeMesh(blurred));
-  }
+  WheelLooks& shared = wheel.scene().engine().Shared<WheelLooks>();
+  const auto sharp = [&axle, right] {
+    return std::vector{right ? axle.rightWheel : axle.leftWheel};
+  };
+  SpinBlur::Looks looks = Kept(shared.sharp[{&axle, right}], sharp);
   wheel.Add<MeshRenderer>(looks.front(), std::move(material));
-  wheel.Add<SpinBlur>(std::move(looks), axle.slotPeriod);
+  wheel.Add<SpinBlur>(std::move(looks), axle.slotPeriod, [&shared, &axle, right] {
+    return Kept(shared.blurred[{&axle, right}], [&] { return BlurredWheels(axle, right); });
+  });
 }
 
 }  // namespace boleia
