@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 #include <fmt/core.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -62,14 +63,21 @@ void Attribute(GLuint index, GLint count, GLenum type, const GlMesh& mesh, size_
                         reinterpret_cast<const void*>(offset));
 }
 
+// Copies a vector by its floats, as GLM's are not trivially copyable.
+template <int N>
+void Put(std::byte* to, const glm::vec<N, float>& from) {
+  std::memcpy(to, glm::value_ptr(from), sizeof from);
+}
+
 std::vector<std::byte> Packed(const GlMesh& mesh, std::span<const Vertex> vertices) {
   const size_t stride = StrideOf(mesh);
   std::vector<std::byte> bytes(vertices.size() * stride);
   std::byte* to = bytes.data();
   for (const Vertex& vertex : vertices) {
-    std::memcpy(to, &vertex, kColorAt);
+    Put(to, vertex.position);
+    Put(to + offsetof(Vertex, normal), vertex.normal);
     std::memcpy(to + kColorAt, &vertex.color, sizeof vertex.color);
-    if (mesh.uvs) std::memcpy(to + kUvAt, &vertex.uv, sizeof vertex.uv);
+    if (mesh.uvs) Put(to + kUvAt, vertex.uv);
     to += stride;
   }
   return bytes;
