@@ -26,7 +26,10 @@ class Builder {
     return static_cast<int>(nodes.size()) - 1;
   }
   void Link(int from, int to) { nodes[from].neighbours.push_back(to); }
-  void LinkBoth(int a, int b) { Link(a, b), Link(b, a); }
+  void LinkBoth(int a, int b) {
+    Link(a, b);
+    Link(b, a);
+  }
 
   void AddRoad(const Map& map, const Road& road, float spacing) {
     const int end = road.to >= 0 ? road.to : Add(map.sites[road.site].yard.pose.position);
