@@ -20,10 +20,23 @@ namespace {
 
 struct Props : testing::Test {
   static constexpr Vec3 kAway{0, 0, 100};
+  // Out of sight there of what is drawn to 10 m, from a camera at the origin; in sight from
+  // halfway.
+  static constexpr Vec3 kFar{0, 0, 60};
 
   Engine engine;
   Scene& scene = engine.scene;
 
+  Object& AddCamera() {
+    Object& camera = scene.Add("Camera");
+    camera.Add<Camera>();
+    return camera;
+  }
+  Object& DrawnTo10m(const char* name, Vec3 at) {
+    Object& thing = scene.Add(name, at);
+    thing.Add<MeshRenderer>().SetDrawDistance(10);
+    return thing;
+  }
   template <class T>
   T& Zone() {
     Object& zone = scene.Add("Zone");
@@ -61,15 +74,11 @@ TEST_F(Props, AWalkerLoopsOrVanishesAndWithNoPointsStandsStill) {
 
 // Far out of sight a walker strides, and is where it would have been when it comes into view.
 TEST_F(Props, AWalkerOutOfSightKeepsUpAndWalksEveryFrameOnceNear) {
-  constexpr Vec3 kFar{0, 0, 60};  // and in sight from halfway
-  Object& camera = scene.Add("Camera");
-  camera.Add<Camera>();
+  Object& camera = AddCamera();
   const auto walker = [&](Vec3 at) -> Passageiro& {
-    Object& figure = scene.Add("Walker", at);
-    MeshRenderer& look = figure.Add<MeshRenderer>();
-    look.SetDrawDistance(10);
+    Object& figure = DrawnTo10m("Walker", at);
     Gait& gait = figure.Add<Gait>();
-    gait.figure = look;
+    gait.figure = *figure.Get<MeshRenderer>();
     gait.poses = {nullptr};
     Passageiro& walk = figure.Add<Passageiro>();
     for (Vec3 corner : {Vec3(0, 0, 3), Vec3(3, 0, 3), Vec3(3, 0, 0), Vec3(0, 0, 0)}) {
@@ -100,12 +109,9 @@ TEST_F(Props, AWalkerOutOfSightKeepsUpAndWalksEveryFrameOnceNear) {
 }
 
 TEST_F(Props, ASpinnerOutOfSightRestsAndTurnsAllItOwesOnceNear) {
-  constexpr Vec3 kFar{0, 0, 60};  // and in sight from halfway
-  Object& camera = scene.Add("Camera");
-  camera.Add<Camera>();
+  Object& camera = AddCamera();
   const auto spinner = [&](Vec3 at) -> Object& {
-    Object& badge = scene.Add("Badge", at);
-    badge.Add<MeshRenderer>().SetDrawDistance(10);
+    Object& badge = DrawnTo10m("Badge", at);
     badge.Add<Rotate>();
     return badge;
   };
