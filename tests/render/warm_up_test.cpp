@@ -1,3 +1,4 @@
+#include "engine/render/light.h"
 #include "engine/render/still_screen.h"
 #include "render/studio.h"
 
@@ -46,6 +47,20 @@ TEST_F(WarmUps, BehindAStillScreenTheRestFollowsFrameByFrameAndAtOnceWhenItGoes)
   EXPECT_TRUE(graphics.WarmedUp());
   hidden.back()->SetActive(true);
   EXPECT_THAT(ShootCentre(), Is(Color{1, 1, 0}));
+}
+
+// Such as a brake light, which would otherwise have the frame after the first compile for it.
+TEST_F(WarmUps, ALampThatComesOnBehindAStillScreenWaitsForTheNextCompilingFrame) {
+  graphics.environment.ambient = kBlack;
+  engine.scene.Add("Screen").Add<StillScreen>();
+  Object& lamp = engine.scene.Add("Lamp");
+  lamp.Add<Light>(LightType::Spot).range = 20;
+  lamp.SetActive(false);
+  EXPECT_THAT(ShootCentre(), Is(kBlack));
+  lamp.SetActive(true);
+  EXPECT_THAT(ShootCentre(), Is(kBlack));
+  EXPECT_GT(ShootCentre().r, 0.4f);
+  EXPECT_FALSE(graphics.WarmedUp());
 }
 
 }  // namespace

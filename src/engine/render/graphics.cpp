@@ -144,12 +144,15 @@ bool Graphics::WarmedUp() const {
 }
 
 // The first frame behind a still screen compiles only what it draws, and shows sooner. The rest
-// waits for frames that the last one's compiling didn't already slow.
+// waits for frames that the last one's compiling didn't already slow, and so do lamps that come on
+// behind the screen, such as the brake light of a truck waiting to set off.
 void Graphics::WarmUpAsDue() {
-  if (world_->stillScreens == 0) return WarmUp();
   Painter& painter = backend().painter;
+  painter.HoldNewLamps(false);
+  if (world_->stillScreens == 0) return WarmUp();
   if (std::exchange(warmAt_, quality) != quality) return painter.PlanWarmUp();
   if (!painter.DrewNewWays() && !painter.WarmedUp()) painter.WarmUpStep(BeginView());
+  painter.HoldNewLamps(!painter.WarmedUp());
 }
 
 FrameStats Graphics::Stats() const { return backend_ ? backend_->device.drawn : FrameStats{}; }

@@ -77,7 +77,8 @@ void Painter::Draw(Camera& camera, Surface surface) {
       ShadowsFor(camera, lighting),
       graphics_.environment.wetness,
       static_cast<float>(std::fmod(engine_.time.now, kTimeWrap)),
-      PixelsOf(camera.viewport, surface).size};
+      PixelsOf(camera.viewport, surface).size,
+      holdNewLamps_ && !camera.target};  // a photograph is taken once
   if (conditions.shadows != Shadows::None) {
     shadows_.Draw(world, view, lighting, SurfacePass::kShadowUnit);
   }
@@ -127,6 +128,7 @@ bool Painter::WarmUpStep(Surface surface) {
   if (warmUp_.shadows != Shadows::None) shadows_.Bind(SurfacePass::kShadowUnit);
   BindFramebuffer(surface.framebuffer, surface.size);
   SendUniforms({});
+  if (surfaces_.RehearseHeld()) return true;
   for (; !warmUp_.materials.empty(); warmUp_.materials.pop_back()) {
     const std::shared_ptr<const Material> material = warmUp_.materials.back().lock();
     if (material && surfaces_.Rehearse(*material, warmUp_.shadows, warmUp_.lamps)) return true;

@@ -25,6 +25,8 @@ class Painter {
   bool WarmedUp() const { return warmUp_.materials.empty() && !warmUp_.sky; }
   // Whether the frames since the last call had to compile for draws of their own.
   bool DrewNewWays();
+  // Leaves out of what is drawn on screen the lamps that would have a frame compile a variant.
+  void HoldNewLamps(bool hold) { holdNewLamps_ = hold; }
 
  private:
   struct WarmUp {
@@ -47,6 +49,7 @@ class Painter {
   Quality rehearsedAt_;
   WarmUp warmUp_;
   int64_t firstDraws_ = 0;
+  bool holdNewLamps_ = false;
 };
 
 }  // namespace boleia

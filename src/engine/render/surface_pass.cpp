@@ -133,6 +133,27 @@ SurfacePass::Variant SurfacePass::VariantFor(const Material& material, bool wet,
   return variant;
 }
 
+SurfacePass::Variant SurfacePass::VariantOf(const DrawItem& item, int lamps,
+                                            const Conditions& conditions) {
+  const bool shaded = item.renderer->receiveShadows && item.distance < quality_.shadowDistance;
+  return VariantFor(*item.material, conditions.wetness > 0, lamps,
+                    shaded ? conditions.shadows : Shadows::None);
+}
+
+// Whether to leave out lamps whose variant nothing compiled yet, and have the warm-up compile it.
+bool SurfacePass::Hold(const DrawItem& item, const LampsOnItem& lamps,
+                       const Conditions& conditions) {
+  if (!conditions.holdNewLamps || lamps.count == 0) return false;
+  const Material& material = *item.material;
+  const Variant variant = VariantOf(item, lamps.count, conditions);
+  if (rehearsed_.contains({variant, DriverStateOf(material, TextureFor(material))})) return false;
+  const auto same = [&](const auto& held) {
+    return held.first == variant && held.second.lock().get() == &material;
+  };
+  if (std::ranges::none_of(held_, same)) held_.emplace_back(variant, item.renderer->material);
+  return true;
+}
+
 const SurfacePass::Program& SurfacePass::ProgramFor(Variant variant) {
   if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
   const GlProgram& gl = device_.Program(
@@ -188,9 +209,7 @@ void SurfacePass::SetMaterial(const Program& program, const Material& material,
 void SurfacePass::Begin(const DrawItem& item, const LampsOnItem& lamps,
                         const Conditions& conditions) {
   const Material& material = *item.material;
-  const bool shaded = item.renderer->receiveShadows && item.distance < quality_.shadowDistance;
-  const Variant variant = VariantFor(material, conditions.wetness > 0, lamps.count,
-                                     shaded ? conditions.shadows : Shadows::None);
+  const Variant variant = VariantOf(item, lamps.count, conditions);
   const Program& program = ProgramFor(variant);
   if (current_ != std::tuple(&program, &material, item.fade)) {
     current_ = {&program, &material, item.fade};
@@ -228,7 +247,8 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& condit
   current_ = {};
   for (const DrawItem& item : items) {
     const uint32_t features = FeaturesOf(*item.material);
-    const LampsOnItem lamps = features & kLit ? conditions.lighting.LampsOn(item) : LampsOnItem{};
+    LampsOnItem lamps = features & kLit ? conditions.lighting.LampsOn(item) : LampsOnItem{};
+    if (Hold(item, lamps, conditions)) lamps = {};
     // A halo's corners are spread by its shader.
     if (device_.context.software && !(features & kGlow)) {
       DrawSifted(item, lamps, conditions);
@@ -244,22 +264,32 @@ void SurfacePass::Upload(const Material& material) {
   if (const Texture* texture = TextureFor(material)) device_.Bind(*texture);
 }
 
-bool SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps) {
+bool SurfacePass::Rehearse(const Material& material, Variant variant) {
   const Texture* texture = TextureFor(material);
-  const uint32_t state = DriverStateOf(material, texture);
+  if (!rehearsed_.insert({variant, DriverStateOf(material, texture)}).second) return false;
+  if (texture) device_.Bind(*texture);
+  ProgramFor(variant).gl->Use();
+  SetState(material);
+  device_.DrawNothing();
+  glDisable(GL_STENCIL_TEST);
+  return true;
+}
+
+bool SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps) {
   for (const bool wet : {false, true}) {
     for (const bool lit : {false, lamps}) {
       for (const Shadows shade : {Shadows::None, shadows}) {
-        const Variant variant = VariantFor(material, wet, lit, shade);
-        if (!rehearsed_.insert({variant, state}).second) continue;
-        if (texture) device_.Bind(*texture);
-        ProgramFor(variant).gl->Use();
-        SetState(material);
-        device_.DrawNothing();
-        glDisable(GL_STENCIL_TEST);
-        return true;
+        if (Rehearse(material, VariantFor(material, wet, lit, shade))) return true;
       }
     }
+  }
+  return false;
+}
+
+bool SurfacePass::RehearseHeld() {
+  for (; !held_.empty(); held_.erase(held_.begin())) {
+    const auto [variant, material] = held_.front();
+    if (const auto shared = material.lock(); shared && Rehearse(*shared, variant)) return true;
   }
   return false;
 }

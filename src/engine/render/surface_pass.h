@@ -25,7 +25,8 @@ class SurfacePass {
     Shadows shadows;
     float wetness;
     float seconds;
-    Size pixels;  // of the viewport
+    Size pixels;                // of the viewport
+    bool holdNewLamps = false;  // leaves out the lamps of variants that nothing compiled yet
   };
 
   SurfacePass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
@@ -37,10 +38,16 @@ class SurfacePass {
   // yet; false if there is none left. Drivers compile for the state of a draw, so linking the
   // program is not enough.
   bool Rehearse(const Material& material, Shadows shadows, bool lamps);
+  // Draws nothing in the way that the lamps left out of a draw need, the first of those that is not
+  // compiled yet; false if there is none.
+  bool RehearseHeld();
   // Counts the ways of drawing that a draw was the first to need.
   int64_t FirstDraws() const { return firstDraws_; }
   // After a change of quality.
-  void ForgetRehearsals() { rehearsed_.clear(); }
+  void ForgetRehearsals() {
+    rehearsed_.clear();
+    held_.clear();
+  }
 
  private:
   struct Variant {
@@ -56,6 +63,9 @@ class SurfacePass {
   };
 
   Variant VariantFor(const Material& material, bool wet, int lamps, Shadows shadows);
+  Variant VariantOf(const DrawItem& item, int lamps, const Conditions& conditions);
+  bool Hold(const DrawItem& item, const LampsOnItem& lamps, const Conditions& conditions);
+  bool Rehearse(const Material& material, Variant variant);
   const Program& ProgramFor(Variant variant);
   const Texture* TextureFor(const Material& material);
   void SetState(const Material& material);
@@ -69,6 +79,7 @@ class SurfacePass {
   const Quality& quality_;
   std::map<Variant, Program> programs_;
   std::set<std::pair<Variant, uint32_t>> rehearsed_;
+  std::vector<std::pair<Variant, std::weak_ptr<const Material>>> held_;  // the next one first
   int64_t firstDraws_ = 0;
   std::tuple<const Program*, const Material*, float> current_;
   Sieve sieve_;
