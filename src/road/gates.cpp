@@ -52,6 +52,4 @@ void DesativaTrafego::DesativaTraffic() {
   Off->SetActive(!on);
 }
 
-void DesativaTrafego::AtivaTraffic() { TrafficOf(engine()).SetEnabled(true); }
-
 }  // namespace boleia

@@ -10,9 +10,8 @@ class ZorvSceneController;
 
 class UI_ChangeVehiclesDrelm : public Component {
  public:
-  // They skip vehicles that are switched off, and stop at the ends of the list.
+  // The buttons skip vehicles that are switched off, and stop at the ends of the list.
   void NextVehicle() { EnableVehicle(1); }
-  void PreviousVehicle() { EnableVehicle(-1); }
 
   void OnFirstFrame() override;
   void OnFrame() override;
