@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/widget.h"
 #include "freight/job_board.h"
 #include "map/map.h"
 #include "play/player.h"
@@ -106,7 +107,10 @@ TEST_F(Workshop, ChoicesComeBackAfterARestartForThatVehicleAlone) {
     player->Tap(back);
   };
   player->Tap("EscolheuSuspensao");
-  for (int i = 0; i < 6; ++i) Taps({"ErguerFrente", "ErguerTras"});  // past their stops
+  for (const char* raise : {"ErguerFrente", "ErguerTras"}) {
+    for (int i = 0; i < 6 && player->Get<Button>(raise).interactable; ++i) player->Tap(raise);
+    EXPECT_FALSE(player->Get<Button>(raise).interactable) << raise << " dims at its stop";
+  }
   visit({"SalvarSuspensao"}, "VoltarSuspensão");
   visit({"EscolheuAcessorios", "FoguinhoComprado", "DefletorComprado", "Defletor1Comprado",
          "BuzinaComprada", "BuzinaDesativado"},
