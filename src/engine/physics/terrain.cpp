@@ -56,7 +56,7 @@ Geometry Terrain::Build(Vec3) const {
       /*flipQuadEdges=*/false);
   field->setLocalScaling(ToBullet(Raised(data_->size / Vec2(samples - 1), 1)));
   // Bullet centres it on its bounds.
-  return {data_, std::move(field), Raised(data_->size / 2.0f, (lowest + highest) / 2)};
+  return {data_, std::move(field), {Raised(data_->size / 2.0f, (lowest + highest) / 2)}};
 }
 
 }  // namespace boleia
