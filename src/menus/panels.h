@@ -1,4 +1,4 @@
-// Small helpers of menu panels: the large map's camera and two button tricks.
+// Small helpers of menu panels: the large map's camera and arrows, and a button that swaps images.
 #pragma once
 
 #include <array>
@@ -53,9 +53,5 @@ class TrocaImageButton : public Component {
   void TrocaImagem();
   void OnFirstFrame() override;
 };
-
-// These two only mark an object.
-class Tradutor : public Component {};
-class ControlScene : public Component {};
 
 }  // namespace boleia
