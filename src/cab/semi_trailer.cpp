@@ -1,6 +1,6 @@
 #include "cab/semi_trailer.h"
 
-#include "cab/add_ons.h"
+#include "cab/blinkers.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"

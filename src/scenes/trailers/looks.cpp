@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "cab/add_ons.h"
+#include "cab/blinkers.h"
 #include "cab/semi_trailer.h"
 #include "engine/engine.h"
 #include "engine/render/lamp_glow.h"
