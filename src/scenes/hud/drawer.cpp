@@ -33,14 +33,8 @@ std::function<void()> TogglesLoop(AudioSource& source, Clip (*make)()) {
   };
 }
 
-void AddSwitches(const Hud& hud, Object& row) {
-  Vehicle_Funcoes& functions = hud.functions;
-  functions.Limpadores = hud.Listed(AddTile(row, "Limpadores", "Limpador", "water"));
-  LightWhile(*functions.Limpadores,
-             [wipers = functions.ObjLimpadores] { return wipers->Enabled(); });
-  functions.BLuzInterna = hud.Listed(AddTile(row, "BLuzInterna", "Luz interna", "lightbulb"));
-  LightWhile(*functions.BLuzInterna, [lamp = functions.LuzInterna] { return lamp->Enabled(); });
-
+// The window, which muffles the world outside while it is shut, the fan and the radio.
+void AddSoundTiles(const Hud& hud, Object& row) {
   auto& muffling = row.Add<Ativa_Abafamento>();
   muffling.CameraInterior = hud.seat.camera;
   Button& open = hud.Listed(AddTile(row, "AbreVidro", "Vidro", "window-closed"));
@@ -59,13 +53,27 @@ void AddSwitches(const Hud& hud, Object& row) {
   Button& radio = hud.Listed(AddTile(row, "Radio", "Rádio", "radio"));
   radio.onClick.Add(TogglesLoop(music, sounds::RadioTune));
   LightWhile(radio, [music = Ref(music)] { return music->IsPlaying(); });
+}
 
+// What the top right corner shows; each tile gives way to the next.
+void AddModeTiles(const Hud& hud, Object& row) {
   A_MenuController& modes = hud.modes;
   modes.DesativaGPSAtivaKM = AddTile(row, "DesativaGPSAtivaKM", "Velocidade", "speedometer");
   modes.DesativaKMAtivaFPS = AddTile(row, "DesativaKMAtivaFPS", "Tanque", "gas-station");
   modes.DesativaFpsAtivaGps = AddTile(row, "DesativaFpsAtivaGps", "Mapa", "map");
   modes.DesativaKMAtivaFPS->object().SetActive(false);
   modes.DesativaFpsAtivaGps->object().SetActive(false);
+}
+
+void AddSwitches(const Hud& hud, Object& row) {
+  Vehicle_Funcoes& functions = hud.functions;
+  functions.Limpadores = hud.Listed(AddTile(row, "Limpadores", "Limpador", "water"));
+  LightWhile(*functions.Limpadores,
+             [wipers = functions.ObjLimpadores] { return wipers->Enabled(); });
+  functions.BLuzInterna = hud.Listed(AddTile(row, "BLuzInterna", "Luz interna", "lightbulb"));
+  LightWhile(*functions.BLuzInterna, [lamp = functions.LuzInterna] { return lamp->Enabled(); });
+  AddSoundTiles(hud, row);
+  AddModeTiles(hud, row);
 }
 
 void AddOpeners(const Hud& hud, Object& row) {

@@ -44,17 +44,15 @@ EscolhaCarreta::Choice AddBay(const Bay& bay, const Site& site, Object& canvas) 
   return choice;
 }
 
-}  // namespace
+// A zone repaints the wheels of the truck and of any trailer that it tows.
+void Aim(WheelZone& zone, const std::shared_ptr<Material>& wheels, const WheelLooks& looks) {
+  zone.Roda = wheels;
+  zone.RodaCarreta = zone.RodaCarreta2 = looks.trailers;
+}
 
-void AddDirtAndWash(const Vehicle& truck) {
-  Scene& scene = truck.root->scene();
-  const Map& map = scene.engine().Shared<Map>();
-  const WheelLooks& looks = scene.engine().Shared<WheelLooks>();
-  const auto wheels = truck.body.wheels.front()->Require<Renderer>().material;
-  const auto aim = [&](WheelZone& zone) {
-    zone.Roda = wheels;
-    zone.RodaCarreta = zone.RodaCarreta2 = looks.trailers;
-  };
+// Near both ends of every unpaved road.
+void AddMud(Scene& scene, const Map& map, const std::shared_ptr<Material>& wheels,
+            const WheelLooks& looks) {
   for (const Road& road : map.roads) {
     if (road.paved) continue;
     const float length = road.centre.Length(), inset = std::min(kMudFromJunction, length);
@@ -63,10 +61,13 @@ void AddDirtAndWash(const Vehicle& truck) {
       auto& mud =
           AddZoneVolume(scene, "Sujeira_Roda", place, road.profile.HalfWidth()).Add<Sujeira_Roda>();
       mud.RodaSuja = mud.RodaSujaCarreta = mud.RodaSujaCarreta2 = looks.muddy;
-      aim(mud);
+      Aim(mud, wheels, looks);
     }
   }
+}
 
+void AddWash(Scene& scene, const Map& map, const std::shared_ptr<Material>& wheels,
+             const WheelLooks& looks) {
   Object& notice = *AddNotice(AddCanvas(scene, "CanvasLavaJato"), "RodasLavadas", "Rodas lavadas!",
                               "car-wash", PromptPlace(), Theme::kBlue)
                         .object()
@@ -76,8 +77,18 @@ void AddDirtAndWash(const Vehicle& truck) {
                    .object()
                    .Add<Limpa_Roda>();
   wash.RodaLimpa = wash.RodaLimpaCarreta = wash.RodaLimpaCarreta2 = looks.clean;
-  aim(wash);
+  Aim(wash, wheels, looks);
+}
 
+}  // namespace
+
+void AddDirtAndWash(const Vehicle& truck) {
+  Scene& scene = truck.root->scene();
+  const Map& map = scene.engine().Shared<Map>();
+  const WheelLooks& looks = scene.engine().Shared<WheelLooks>();
+  const auto wheels = truck.body.wheels.front()->Require<Renderer>().material;
+  AddMud(scene, map, wheels, looks);
+  AddWash(scene, map, wheels, looks);
   auto& fresh = scene.Add("Rodas_Limpas").Add<Rodas_Limpas>();
   fresh.MatLimpa = {wheels, looks.trailers};
   fresh.RodaLimpa = {looks.clean, looks.clean};
