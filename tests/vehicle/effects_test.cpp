@@ -108,7 +108,7 @@ TEST_F(Effects, CrashesWearDentAndSmoke) {
   EXPECT_EQ(truck.vehicleLife, 0.01f);
   EXPECT_NEAR(deepestDent(), 2 * truck._damage.deformMesh.hitDamage, 1e-4f);
   EXPECT_GT(smoke.ParticleCount(), 40);
-  EXPECT_EQ(Reading("damageText"), "Damage: 99%");
+  EXPECT_EQ(Reading("damageText"), "Dano: 99%");
   EXPECT_TRUE(Part<Icon>("Gauges/background/engine").Running());
 
   truck.object().SetActive(false);

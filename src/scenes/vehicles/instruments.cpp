@@ -92,7 +92,7 @@ DrelmGauges& AddGaugePanel(Object& vehicle) {
       AddDial(panel, "fuel",
               {{kSideX, kSideY}, kSideDiameter, kFuelSweep, 8, Theme::kGreen, {0, 0.13f}, 1});
   AddIcon(fuel, "pump", "gas-station", Centred(Vec2(28), {0, 12}));
-  AddReading(panel, "damageText", "Damage: 0%", {kSideX, kSideY - 15}, {96, 18}, Theme::kMuted);
+  AddReading(panel, "damageText", "Dano: 0%", {kSideX, kSideY - 15}, {96, 18}, Theme::kMuted);
   AddIcon(panel, "engine", "engine", Centred(Vec2(26), {kSideX, kSideY - 38}), Theme::kAmber);
   return canvas.Add<DrelmGauges>();
 }

@@ -86,7 +86,7 @@ void DrelmGauges::WriteTexts() const {
   mphText->text = std::to_string(static_cast<int>(vehicleKmh * kMilesPerKilometre));
   rpmText->text = fmt::format("{} rpm", vehicleCurrentRpm);
   gearText->text = GearName(vehicleCurrentGear);
-  damageText->text = fmt::format("Damage: {}%", static_cast<int>(vehiclePercentDamage * 100));
+  damageText->text = fmt::format("Dano: {}%", static_cast<int>(vehiclePercentDamage * 100));
   ShowWidget(damageText, enableDamageText);
   ShowWidget(autoGearsText, autoGears);
 }
