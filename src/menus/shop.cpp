@@ -1,9 +1,8 @@
 #include "menus/shop.h"
 
-#include <fmt/core.h>
-
 #include "cab/check_connection.h"
 #include "engine/engine.h"
+#include "engine/platform/currency.h"
 #include "engine/ui/graphic.h"
 
 namespace boleia {
@@ -38,7 +37,7 @@ void SelectionCar::OnFrame() {
   const int selected = progress.SelectionIndexCar;
   BotaoAnterior->SetActive(selected != 0);
   BotaoProximo->SetActive(selected != QuantidadeVeiculos);
-  ValorVeiculos->text = fmt::format("{}", ValorCarros.at(selected));
+  ValorVeiculos->text = FormatReais(ValorCarros.at(selected));
   for (int i = 0; i < kVehicleCount; ++i) {
     progress.Carro[i] |= progress.CarroFloat[i] == 1;
     ShowControls(i, i == selected, progress.Carro[i]);

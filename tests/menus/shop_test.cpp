@@ -74,6 +74,14 @@ TEST(Shop, ShowsEachVehicleInTurnAndStopsAtTheEnds) {
   EXPECT_TRUE(shop.Veiculos.back()->Active());
 }
 
+TEST(Shop, WritesThePriceAsTheWalletAndTheDealDo) {
+  Player player("shop");
+  Browse(player, 3);
+  EXPECT_EQ(player.Widgets()["ValorVeiculos"], "R$ 8.500");
+  player.Tap("BotaoAnterior");
+  EXPECT_EQ(player.Widgets()["ValorVeiculos"], "R$ 0");
+}
+
 TEST(Shop, AFingerTakesTheViewRoundTheVehicleButNotUnderIt) {
   Player player("shop");
   const Object& eye = player.Find("Veiculos[0]/CamMenu");

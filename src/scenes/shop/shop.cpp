@@ -69,7 +69,7 @@ class ShopBuilder {
 
   void AddPrice() {
     Object& tag = AddPanel(side_, "Preco", ActionRow(2), PanelStyle::Card);
-    AddLabel(tag, "Moeda", "Preço (R$)", Inset(16, 0, 140, 0), LabelStyle::Note);
+    AddLabel(tag, "Moeda", "Preço", Inset(16, 0, 140, 0), LabelStyle::Note);
     shop_.ValorVeiculos =
         AddLabel(tag, "ValorVeiculos", "", Inset(130, 0, 16, 0), LabelStyle::Value, Corner::Right);
   }
