@@ -40,8 +40,9 @@ void Check(GLuint id, GLenum status, auto getValue, auto getLog, const std::stri
   throw std::runtime_error(fmt::format("{}: {}", what, message));
 }
 
-void Attach(GLuint program, GLenum stage, const std::filesystem::path& file,
-            const std::string& defines) {
+// Deletes the shader, which lives on while attached.
+GLuint Attach(GLuint program, GLenum stage, const std::filesystem::path& file,
+              const std::string& defines) {
   const std::string source = fmt::format("{}{}\n{}", kPreamble, defines, ReadSource(file));
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
@@ -50,6 +51,7 @@ void Attach(GLuint program, GLenum stage, const std::filesystem::path& file,
   Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file.string());
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
 }
 
 }  // namespace
@@ -57,10 +59,14 @@ void Attach(GLuint program, GLenum stage, const std::filesystem::path& file,
 GlProgram::GlProgram(const std::filesystem::path& folder, const std::string& name,
                      const std::string& vertexDefines, const std::string& fragmentDefines)
     : id_(glCreateProgram()) {
-  Attach(id_, GL_VERTEX_SHADER, folder / (name + ".vert"), vertexDefines);
-  Attach(id_, GL_FRAGMENT_SHADER, folder / (name + ".frag"), fragmentDefines);
+  const GLuint vertex = Attach(id_, GL_VERTEX_SHADER, folder / (name + ".vert"), vertexDefines);
+  const GLuint fragment =
+      Attach(id_, GL_FRAGMENT_SHADER, folder / (name + ".frag"), fragmentDefines);
   glLinkProgram(id_);
   Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, (folder / name).string());
+  // A shader that the driver compiled, rather than found in its disk cache, keeps what it was
+  // compiled into until it goes: 4 MiB at the first launch.
+  for (const GLuint shader : {vertex, fragment}) glDetachShader(id_, shader);
 }
 
 }  // namespace boleia
