@@ -1,3 +1,4 @@
+#include "engine/render/lamp_glow.h"
 #include "engine/render/light.h"
 #include "engine/render/still_screen.h"
 #include "render/studio.h"
@@ -61,6 +62,17 @@ TEST_F(WarmUps, ALampThatComesOnBehindAStillScreenWaitsForTheNextCompilingFrame)
   EXPECT_THAT(ShootCentre(), Is(kBlack));
   EXPECT_GT(ShootCentre().r, 0.4f);
   EXPECT_FALSE(graphics.WarmedUp());
+}
+
+TEST_F(WarmUps, AHaloThatComesOnBehindAStillScreenWaitsLikeItsLight) {
+  engine.scene.Add("Screen").Add<StillScreen>();
+  Object& glow = engine.scene.Add("Glow", {0, 0, 3});
+  glow.Add<LampGlow>(kBlue, 2.0f);
+  glow.SetActive(false);
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+  glow.SetActive(true);
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+  EXPECT_GT(ShootCentre().b, 0.4f);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class Painter {
   bool WarmedUp() const { return warmUp_.materials.empty() && !warmUp_.sky; }
   // Whether the frames since the last call had to compile for draws of their own.
   bool DrewNewWays();
-  // Leaves out of what is drawn on screen the lamps that would have a frame compile a variant.
+  // Leaves out of what is drawn on screen the lamps, and their halos, that would have a frame
+  // compile a variant.
   void HoldNewLamps(bool hold) { holdNewLamps_ = hold; }
 
  private:

@@ -140,12 +140,12 @@ SurfacePass::Variant SurfacePass::VariantOf(const DrawItem& item, int lamps,
                     shaded ? conditions.shadows : Shadows::None);
 }
 
-// Whether to leave out lamps whose variant nothing compiled yet, and have the warm-up compile it.
-bool SurfacePass::Hold(const DrawItem& item, const LampsOnItem& lamps,
-                       const Conditions& conditions) {
-  if (!conditions.holdNewLamps || lamps.count == 0) return false;
+// Whether to leave out, until the warm-up has compiled for it, a lamp that came on behind a still
+// screen: its light on this item, or the item, if it is the lamp's halo.
+bool SurfacePass::Hold(const DrawItem& item, int lamps, const Conditions& conditions) {
+  if (!conditions.holdNewLamps) return false;
   const Material& material = *item.material;
-  const Variant variant = VariantOf(item, lamps.count, conditions);
+  const Variant variant = VariantOf(item, lamps, conditions);
   if (rehearsed_.contains({variant, DriverStateOf(material, TextureFor(material))})) return false;
   const auto same = [&](const auto& held) {
     return held.first == variant && held.second.lock().get() == &material;
@@ -247,8 +247,9 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& condit
   current_ = {};
   for (const DrawItem& item : items) {
     const uint32_t features = FeaturesOf(*item.material);
+    if (features & kGlow && Hold(item, 0, conditions)) continue;
     LampsOnItem lamps = features & kLit ? conditions.lighting.LampsOn(item) : LampsOnItem{};
-    if (Hold(item, lamps, conditions)) lamps = {};
+    if (lamps.count > 0 && Hold(item, lamps.count, conditions)) lamps = {};
     // A halo's corners are spread by its shader.
     if (device_.context.software && !(features & kGlow)) {
       DrawSifted(item, lamps, conditions);

@@ -26,7 +26,7 @@ class SurfacePass {
     float wetness;
     float seconds;
     Size pixels;                // of the viewport
-    bool holdNewLamps = false;  // leaves out the lamps of variants that nothing compiled yet
+    bool holdNewLamps = false;  // leaves out lamps whose variants nothing compiled yet
   };
 
   SurfacePass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
@@ -64,7 +64,7 @@ class SurfacePass {
 
   Variant VariantFor(const Material& material, bool wet, int lamps, Shadows shadows);
   Variant VariantOf(const DrawItem& item, int lamps, const Conditions& conditions);
-  bool Hold(const DrawItem& item, const LampsOnItem& lamps, const Conditions& conditions);
+  bool Hold(const DrawItem& item, int lamps, const Conditions& conditions);
   bool Rehearse(const Material& material, Variant variant);
   const Program& ProgramFor(Variant variant);
   const Texture* TextureFor(const Material& material);
