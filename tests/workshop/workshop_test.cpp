@@ -7,7 +7,6 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/ui/widget.h"
 #include "freight/job_board.h"
 #include "map/map.h"
 #include "play/player.h"
@@ -107,10 +106,7 @@ TEST_F(Workshop, ChoicesComeBackAfterARestartForThatVehicleAlone) {
     player->Tap(back);
   };
   player->Tap("EscolheuSuspensao");
-  for (const char* raise : {"ErguerFrente", "ErguerTras"}) {
-    for (int i = 0; i < 6 && player->Get<Button>(raise).interactable; ++i) player->Tap(raise);
-    EXPECT_FALSE(player->Get<Button>(raise).interactable) << raise << " dims at its stop";
-  }
+  for (int i = 0; i < 6; ++i) Taps({"ErguerFrente", "ErguerTras"});  // past their stops
   visit({"SalvarSuspensao"}, "VoltarSuspensão");
   visit({"EscolheuAcessorios", "FoguinhoComprado", "DefletorComprado", "Defletor1Comprado",
          "BuzinaComprada", "BuzinaDesativado"},

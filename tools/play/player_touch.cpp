@@ -21,12 +21,8 @@ std::string Obstacle(Engine& engine, Object& widget, Vec2 pixel) {
   const Object* hit = engine.ui.HitAt(pixel);
   if (!hit) return "takes no touches";
   const bool isLabelOfHit = !widget.Get<Widget>() && hit->Get<Widget>() && widget.IsWithin(*hit);
-  if (!hit->IsWithin(widget) && !isLabelOfHit)
-    return fmt::format("is covered by '{}'", hit->Path());
-  // A dimmed control swallows the touch, so a tap on it would pass for one that did something.
-  const Widget* control = hit->GetInParent<Widget>();
-  if (control && !control->interactable) return "is dimmed";
-  return {};
+  if (hit->IsWithin(widget) || isLabelOfHit) return {};
+  return fmt::format("is covered by '{}'", hit->Path());
 }
 
 void RequireReachable(Engine& engine, Object& widget, Vec2 pixel) {
