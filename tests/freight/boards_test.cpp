@@ -70,7 +70,7 @@ class Boards : public testing::Test {
     ASSERT_EQ(board->table.routes.size(), count);
     for (size_t i = 0; i < count; ++i) {
       const RouteRow& route = board->table.routes[i];
-      SCOPED_TRACE(route.acceptHandler);
+      SCOPED_TRACE(route.cargoButton);
       // The last payment notice ends on its own time, and would cut this one short.
       player.Wait(board->TempoTransferencia);
       const float before = player.Money();
