@@ -49,6 +49,7 @@ class Interstial : public FullScreenAdvert {
  public:
   Interstial() : FullScreenAdvert(AdFormat::Interstitial, "boleia/interstitial") {}
 
+  void LoadInterstitialAd() { Load(); }
   void ShowInterstitialAd() { ShowOrComplain(); }
   // Loads the next at once, without waiting for this one to close.
   bool ShowInterstitialAdBool();
@@ -67,6 +68,7 @@ class Rewarded : public FullScreenAdvert {
   void LoadAD();
   void LoadRewardedAd() { Load(); }
   bool ShowRewardedAd();
+  void ShowRewardedAdVoid() { ShowRewardedAd(); }
 
  private:
   Routine KeepTrying();

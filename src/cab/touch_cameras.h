@@ -92,4 +92,7 @@ class CameraLivre : public Component {
   Vec3 step_{0};
 };
 
+// Marks the small car's cameras; does nothing.
+class CameraControlUno : public Component {};
+
 }  // namespace boleia

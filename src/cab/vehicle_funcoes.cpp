@@ -163,6 +163,12 @@ Routine Vehicle_Funcoes::ExibirGasolinaEmergencia() {
 
 void Vehicle_Funcoes::AbasteceEmergencia() { Controlador->currentFuelLiters = kEmergencyFuel; }
 
+void Vehicle_Funcoes::CarretaEngatada() {
+  Controlador->_vehicleSettings.vehicleMass = 40000;
+  Controlador->_vehicleTorque.engineTorque = 0.12f;
+  Controlador->_vehicleTorque.speedEngineTorque = 0.12f;
+}
+
 void Vehicle_Funcoes::SomClique() { SomCliqueMouse->Play(); }
 
 void Vehicle_Funcoes::LigaLimpador() {

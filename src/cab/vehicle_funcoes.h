@@ -70,6 +70,7 @@ class Vehicle_Funcoes : public CameraCycle {
   void Premio();
   // Leaves ten litres in the tank, however many it had.
   void AbasteceEmergencia();
+  void CarretaEngatada();
   void SomClique();
   void LigaLimpador();
   void LigaLuzInt();

@@ -23,6 +23,7 @@ void GPS::LoadGPSData() {
 
 void GPS::OnFirstFrame() {
   routeDrawer = object().Require<RouteDrawer>();
+  mostrarGizmos = false;
   distanciadestinosqr = distanciadestino * distanciadestino;
 
   std::vector<Ponto> nodes(points.size());

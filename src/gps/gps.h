@@ -12,6 +12,12 @@ class GPS : public Component {
  public:
   using Route = std::vector<Ponto*>;
 
+  // For a view of the graph while it is laid out; the game reads none of them.
+  float gizmoSize = 1;
+  bool mostrarGizmos = true;
+  float alturaAutomatica = 1;
+  Ref<Object> DirectionalGizmo;
+
   Ref<Object> playerReal;   // the truck
   Ref<Object> playerIcone;  // its arrow on the map
   std::vector<Point> points;
@@ -31,6 +37,8 @@ class GPS : public Component {
 
   // Replaces the present request. Not before the first frame.
   void LigarGPS(Object& origem, Object& destino);
+  // Only arrival ends the guidance.
+  void DesligarGPS() {}
 
   // Null in a graph without nodes.
   Ponto* FindNearestPoint(Vec3 position);

@@ -1,4 +1,4 @@
-// Small helpers of menu panels: the large map's camera and arrows, and a button that swaps images.
+// Small helpers of menu panels: the large map's camera and two button tricks.
 #pragma once
 
 #include <array>
@@ -53,5 +53,9 @@ class TrocaImageButton : public Component {
   void TrocaImagem();
   void OnFirstFrame() override;
 };
+
+// These two only mark an object.
+class Tradutor : public Component {};
+class ControlScene : public Component {};
 
 }  // namespace boleia

@@ -16,6 +16,7 @@ constexpr float kStoppedBelow = 1;  // degrees a second
 }  // namespace
 
 void Roleta::OnCreate() {
+  jogador = engine().scene.Find<Jogador>();
   rb = object().Require<RigidBody2D>();
   som = object().Require<AudioSource>();
   rb->angularDrag = kDrag;

@@ -12,6 +12,16 @@ class AudioSource;
 class RigidBody2D;
 class Text;
 
+// A purse of its own, apart from the balance.
+class Jogador : public Component {
+ public:
+  void AdicionarDinDin(int valor) { dinheiro += valor; }
+  float Dinheiro() const { return dinheiro; }
+
+ private:
+  float dinheiro = 0;
+};
+
 // On the wheel's own object, with its RigidBody2D and the tick's AudioSource. Sector k is under the
 // pointer when the wheel has turned k sectors' widths.
 class Roleta : public Component {
@@ -39,6 +49,7 @@ class Roleta : public Component {
 
   Ref<RigidBody2D> rb;
   Ref<AudioSource> som;
+  Ref<Jogador> jogador;
   bool resultadoObtido = true;  // no prize is owed
 };
 

@@ -18,6 +18,8 @@ void Radar2::OnTriggerEnter(Collider& other) {
   Multa();
 }
 
+void Radar2::Radair() { Vel = Bus->KMh; }
+
 void Radar2::Multa() {
   if (Vel <= Limite) return;
   LogInfo("Multado");

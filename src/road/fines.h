@@ -21,6 +21,8 @@ class Radar2 : public Component {
 
   // Fines if that speed is over the limit.
   void Multa();
+  // Measures the scene's first vehicle, wherever it is.
+  void Radair();
 
   void OnFirstFrame() override;
   void OnTriggerEnter(Collider& other) override;

@@ -13,6 +13,7 @@ class GasStation : public Component {
   static constexpr float kLitres = 0.2f;
   static constexpr float kPrice = 5;
 
+  int precoPor10L = 20;  // only a label: a pour costs kPrice
   Ref<Object> CanvasCombustivel;
   bool Abastecendo = false;
   Ref<ZorvVehicleController> atual;

@@ -52,4 +52,6 @@ void DesativaTrafego::DesativaTraffic() {
   Off->SetActive(!on);
 }
 
+void DesativaTrafego::AtivaTraffic() { TrafficOf(engine()).SetEnabled(true); }
+
 }  // namespace boleia

@@ -71,6 +71,7 @@ class DesativaTrafego : public Component {
 
   // Switches the traffic off, or on again, and shows which.
   void DesativaTraffic();
+  void AtivaTraffic();
 };
 
 }  // namespace boleia

@@ -25,6 +25,9 @@ class OffTrigger : public PromptZone {
   void OnFrame() override;
 };
 
+// A label for a zone; it does nothing.
+class OffSpeed : public Component {};
+
 // Shows where a zone is for as long as it is enabled.
 class ZoneBeacon : public Component {
  public:

@@ -37,6 +37,7 @@ class TrocaItinerario : public Component {
   std::vector<std::shared_ptr<Texture>> textures;
   float changeInterval = 2.33f;  // s
   Ref<Renderer> rend;
+  bool Acender = true;
 
   void OnFirstFrame() override;
   void OnFrame() override;

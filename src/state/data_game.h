@@ -24,7 +24,7 @@ struct Progress {
 
   // Part of the save's format, though nothing reads them.
   float SuspensionRear = 0, SuspensionFront = 0;
-  int RodasIndex = 0, IndexCaixas = 0;
+  int RodasIndex = 0, IndexCaixas = 0, PersonagemAInstanciar = 0;
   float FixaFloat = 0, MediaFloat = 0, BaixaFloat = 0, OriginalFloat = 0;
   float UsarFixaFloat = 0, UsarMediaFloat = 0, UsarBaixaFloat = 0, UsarOriginalFloat = 0;
 

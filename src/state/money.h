@@ -29,6 +29,8 @@ class MoneyDisplay : public Component {
 class Dinheiro : public MoneyDisplay {
  public:
   void DinheiroADSGame() { Pay(500); }
+  void Paga300() { Pay(-300); }
+  void Youtubers() { Pay(5'000'000); }
 };
 
 // Pays the rigid-truck freights, whose boards only end the job.

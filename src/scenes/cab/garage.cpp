@@ -98,6 +98,7 @@ void AddSmallCar(const Cab& cab, const Seat& seat, const Pose& pose) {
   for (Renderer* part : car.root->GetAllInChildren<Renderer>()) part->SetVisibleRange(0, kCarRange);
   Object &cameras = car.root->AddChild("CamerasUno"),
          &inside = car.root->AddChild("CameraInternaUno");
+  cameras.Add<CameraControlUno>();
   AddViewButtons(cameras, AddOutsideViews(cameras), AddSeatViews(inside, car));
   cameras.SetActive(false);
   inside.SetActive(false);

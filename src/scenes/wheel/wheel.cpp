@@ -100,6 +100,7 @@ void AddControls(Object& column, Roleta& wheel) {
 void BuildWheel(Scene& scene) {
   const Data data = scene.engine().LoadData("wheel.toml");
   Object& services = scene.Add("Services");
+  services.Add<Jogador>();
   services.Add<Resolucao>();  // harmless here, where there is no 3D view
 
   Object& canvas = AddCanvas(scene, "Canvas");

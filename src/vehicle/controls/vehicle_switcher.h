@@ -10,8 +10,9 @@ class ZorvSceneController;
 
 class UI_ChangeVehiclesDrelm : public Component {
  public:
-  // The buttons skip vehicles that are switched off, and stop at the ends of the list.
+  // They skip vehicles that are switched off, and stop at the ends of the list.
   void NextVehicle() { EnableVehicle(1); }
+  void PreviousVehicle() { EnableVehicle(-1); }
 
   void OnFirstFrame() override;
   void OnFrame() override;
