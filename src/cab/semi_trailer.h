@@ -20,7 +20,7 @@ inline constexpr const char* kHitchPoint = "Pos_Articulado";
 void RaiseLegs(const Object& trailer, bool raised);
 
 // On the trailer's root, which is at its kingpin. It is hitched while `joint` has a connected body.
-class SemiTrailer : public Component {
+class SemiTrailer final : public Component {
  public:
   Ref<ConfigurableJoint> joint;
   Ref<SemiTrailer> follower;  // a B-train's rear half

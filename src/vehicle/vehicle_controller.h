@@ -28,7 +28,7 @@ class ZorvSceneController;
 enum class Shader;
 
 // Belongs on the vehicle's root, beside its RigidBody.
-class ZorvVehicleController : public Component {
+class ZorvVehicleController final : public Component {
  public:
   enum class ControlState { isNull, isAI, isPlayer };
   enum class GroundDetectionMode { Tag, PhysicMaterial, TerrainTextureIndices, All };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -113,7 +115,7 @@ class Object final : public Referable {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -181,11 +183,20 @@ class Object final : public Referable {
   void Unlink(Object* child);
   void RefreshActive();
   Component& Adopt(std::unique_ptr<Component> component, uint32_t callbacks);
+  // A final class has no subclasses, so the exact type answers, and far more cheaply than a cast.
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
   bool SeenFromParent(Search search) const { return activeSelf_ || search != Search::Active; }
   template <class T>
   void Collect(std::vector<T*>& found, Search search) const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = As<T>(*component)) found.push_back(match);
     }
     for (const Object* child : children_) {
       if (child->SeenFromParent(search)) child->Collect(found, search);
