@@ -70,24 +70,6 @@ float HeightError(const Land& land, Size point, Size a, Size b) {
   return std::abs(tooHigh) * (std::max(out.x, out.y) > Land::kLimit ? kOutOfBounds : 1);
 }
 
-// Hangs a strip from the tile's edges, to fill the gaps between it and a tile of another level.
-void AddSkirt(MeshData& mesh, float depth) {
-  const Bounds bounds = mesh.ComputeBounds();
-  const size_t count = mesh.indices.size();
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t a = mesh.indices[i], b = mesh.indices[i % 3 == 2 ? i - 2 : i + 1];
-    const Vec3 middle = (mesh.vertices[a].position + mesh.vertices[b].position) / 2.0f;
-    if (middle.x != bounds.min.x && middle.x != bounds.max.x && middle.z != bounds.min.z &&
-        middle.z != bounds.max.z) {
-      continue;
-    }
-    const auto below = static_cast<uint32_t>(mesh.vertices.size());
-    for (uint32_t top : {a, b})
-      mesh.vertices.emplace_back(Vertex(mesh.vertices[top])).position.y -= depth;
-    mesh.indices.insert(mesh.indices.end(), {b, a, below, b, below, below + 1});
-  }
-}
-
 MeshData TileMesh(const Map& map, const Tessellation& tessellation, Tile tile) {
   const Level& level = kLevels[tile.level];
   const Grid<float>& height = map.land.height;

@@ -75,4 +75,34 @@ MeshData Stitch(const std::vector<Tessellation::Triangle>& triangles,
   return mesh;
 }
 
+void AddSkirt(MeshData& mesh, float depth) {
+  const Bounds bounds = mesh.ComputeBounds();
+  const auto outside = [&](Vec3 middle) {
+    return middle.x == bounds.min.x || middle.x == bounds.max.x || middle.z == bounds.min.z ||
+           middle.z == bounds.max.z;
+  };
+  std::vector<std::pair<uint32_t, uint32_t>> sides;
+  for (size_t i = 0; i < mesh.indices.size(); ++i) {
+    const uint32_t a = mesh.indices[i], b = mesh.indices[i % 3 == 2 ? i - 2 : i + 1];
+    if (outside((mesh.vertices[a].position + mesh.vertices[b].position) / 2.0f)) {
+      sides.emplace_back(a, b);
+    }
+  }
+  // Kept until the land is uploaded, so grown to its size at once.
+  mesh.vertices.reserve(mesh.vertices.size() + sides.size());
+  mesh.indices.reserve(mesh.indices.size() + sides.size() * 6);
+  std::vector<uint32_t> below(mesh.vertices.size(), 0);
+  const auto under = [&](uint32_t top) {
+    if (below[top] == 0) {
+      below[top] = static_cast<uint32_t>(mesh.vertices.size());
+      mesh.vertices.emplace_back(mesh.vertices[top]).position.y -= depth;
+    }
+    return below[top];
+  };
+  for (const auto [a, b] : sides) {
+    const uint32_t lowA = under(a), lowB = under(b);
+    mesh.indices.insert(mesh.indices.end(), {b, a, lowA, b, lowA, lowB});
+  }
+}
+
 }  // namespace boleia::world

@@ -33,4 +33,8 @@ class Tessellation {
 MeshData Stitch(const std::vector<Tessellation::Triangle>& triangles,
                 const std::function<Vertex(Size)>& vertexAt);
 
+// Hangs a strip from the mesh's outline, to fill the gaps between it and a tile cut at another
+// tolerance. Each corner of the outline has one copy below it, shared by both of its sides.
+void AddSkirt(MeshData& mesh, float depth);
+
 }  // namespace boleia::world
