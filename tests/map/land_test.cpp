@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/world/land_tiles.h"
 #include "scenes/world/tessellation.h"
 
 namespace boleia::world {
@@ -37,6 +38,31 @@ TEST(Land, ASkirtHangsOneCopyOfEachCornerOfTheOutlineBelowIt) {
   std::vector<int> uses(mesh.vertices.size());
   for (size_t i = 8 * 3; i < mesh.indices.size(); ++i) ++uses[mesh.indices[i]];
   for (size_t low = 9; low < mesh.vertices.size(); ++low) EXPECT_EQ(uses[low], 3) << low;
+}
+
+// Each of the finest squares is covered by one tile, and the finest detail reaches only as far as
+// its own distance asks, at every quality.
+TEST(Land, TheTilesShownCoverTheLandOnceAndAreFinestOnlyNearTheEye) {
+  const int cells = static_cast<int>(2 * Grid<float>::kHalfExtent / Land::kStep);
+  const int finest = kLandLevels[0].cells, across = cells / finest;
+  const std::vector<LandTile> tiles = AllLandTiles(cells);
+  for (const float detail : {0.2f, 1.0f, 1.8f}) {
+    for (const Vec3 eye : {Vec3(0), Vec3(-1900, 30, 1700), Vec3(700, 0, -260)}) {
+      std::vector<int> covers(across * across);
+      for (const LandTile& tile : tiles) {
+        if (!tile.Shown(eye, detail)) continue;
+        const Size first = tile.corner / finest;
+        const int size = kLandLevels[tile.level].cells / finest;
+        for (int z = first.y; z < first.y + size; ++z) {
+          for (int x = first.x; x < first.x + size; ++x) ++covers[z * across + x];
+        }
+        EXPECT_EQ(tile.level == 0, tile.Distance(eye) < kLandLevels[1].splitsAt * detail)
+            << "level " << tile.level << " at " << tile.Distance(eye) << " m, detail " << detail;
+      }
+      EXPECT_TRUE(std::ranges::all_of(covers, [](int count) { return count == 1; }))
+          << "from " << eye.x << ", " << eye.z << ", detail " << detail;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The land: a collider with its layers, and tiles that grow larger and coarser with distance.
+// The land: a collider with its layers, and tiles that grow coarser, and larger, with distance.
 #include "engine/physics/terrain.h"
 
 #include "engine/engine.h"
@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "scenes/world/land_tiles.h"
 #include "scenes/world/pieces.h"
 #include "scenes/world/tessellation.h"
 
@@ -14,34 +15,9 @@ namespace {
 
 constexpr float kHalfExtent = Grid<float>::kHalfExtent;
 
-struct Level {
-  int cells;        // along a tile's side
-  float tolerance;  // metres
-  float sunk;       // to stay under the roads
-  float splitsAt;   // nearer than this, its four quarters are drawn in its place
-};
-
-constexpr Level kLevels[] = {{64, 0.3f, 0, 0}, {128, 1, 0.25f, 190}, {256, 3.2f, 0.8f, 560}};
-
-struct Tile {
-  size_t level;
-  Size corner;
-
-  Tile Parent() const { return {level + 1, corner - corner % kLevels[level + 1].cells}; }
-  bool Splits(Vec3 eye, float detail) const {
-    const Vec2 low = Vec2(corner) * Land::kStep - kHalfExtent;
-    const Vec2 nearest = glm::clamp(Flat(eye), low, low + kLevels[level].cells * Land::kStep);
-    return Distance(Flat(eye), nearest) < kLevels[level].splitsAt * detail;
-  }
-  bool Shown(Vec3 eye, float detail) const {
-    return !Splits(eye, detail) &&
-           (level + 1 == std::size(kLevels) || Parent().Splits(eye, detail));
-  }
-};
-
 class TileRenderer : public Renderer {
  public:
-  TileRenderer(Tile tile, MeshData data)
+  TileRenderer(LandTile tile, MeshData data)
       : tile_(tile), bounds_(data.ComputeBounds()), mesh_(std::move(data), Mesh::Usage::DrawOnly) {}
 
   Bounds WorldBounds() const override { return bounds_; }
@@ -52,7 +28,7 @@ class TileRenderer : public Renderer {
     return {tile_.Shown(eye.position, detail) ? &mesh_ : nullptr, true};
   }
 
-  Tile tile_;
+  LandTile tile_;
   Bounds bounds_;
   Mesh mesh_;
 };
@@ -70,8 +46,8 @@ float HeightError(const Land& land, Size point, Size a, Size b) {
   return std::abs(tooHigh) * (std::max(out.x, out.y) > Land::kLimit ? kOutOfBounds : 1);
 }
 
-MeshData TileMesh(const Map& map, const Tessellation& tessellation, Tile tile) {
-  const Level& level = kLevels[tile.level];
+MeshData TileMesh(const Map& map, const Tessellation& tessellation, LandTile tile) {
+  const LandLevel& level = kLandLevels[tile.level];
   const Grid<float>& height = map.land.height;
   auto triangles = tessellation.Cut(tile.corner, level.cells, level.tolerance);
   std::erase_if(triangles, [&](const Tessellation::Triangle& triangle) {
@@ -114,13 +90,7 @@ void AddTerrain(Object& world, std::shared_ptr<const Map> shared, Picture colors
   world.AddChild("Terrain", Raised(Vec2(-kHalfExtent), 0)).Add<Terrain>(TerrainOf(shared));
   const Map& map = *shared;
 
-  std::vector<Tile> tiles;
-  for (size_t level = 0; level < std::size(kLevels); ++level) {
-    const int cells = kLevels[level].cells, across = (map.land.height.side - 1) / cells;
-    for (int i = 0; i < across * across; ++i) {
-      tiles.push_back({level, Size(i % across, i / across) * cells});
-    }
-  }
+  const std::vector<LandTile> tiles = AllLandTiles(map.land.height.side - 1);
   const Tessellation tessellation(
       Land::kStep, [&](Size point, Size a, Size b) { return HeightError(map.land, point, a, b); });
   std::vector<MeshData> meshes(tiles.size());
