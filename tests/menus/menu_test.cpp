@@ -88,6 +88,22 @@ TEST(MainMenu, ItsSmallButtonsWork) {
   EXPECT_TRUE(player.engine.quitRequested);
 }
 
+// A phone's back key arrives as Escape.
+TEST(MainMenu, TheBackKeyLeavesTheShopAndTheWheelButClosesADialogFirst) {
+  for (const std::string screen : {"shop", "wheel"}) {
+    Player player(screen);
+    player.Press(Key::Escape);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.engine.scene.Name() == "menu"; }, 5))
+        << screen;
+  }
+  Player player("shop");
+  player.Tap("BotoesComprar[0]");
+  player.Press(Key::Escape);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ComprarVeiculo1"));
+  EXPECT_EQ(player.engine.scene.Name(), "shop");
+}
+
 TEST(MainMenu, EachAdvertAskedForPaysFiveHundredAndIsOfferedOnlyOnline) {
   Player player;
   for (const float balance : {500, 1000}) {

@@ -6,6 +6,7 @@
 #include "cab/check_connection.h"
 #include "engine/engine.h"
 #include "engine/platform/currency.h"
+#include "engine/ui/escape_key.h"
 #include "menus/menu.h"
 #include "menus/shop.h"
 #include "scenes/economy/economy.h"
@@ -62,9 +63,11 @@ class ShopBuilder {
         arrow("BotaoAnterior", "chevron-left", Corner::Left, &SelectionCar::Anterior);
     shop_.BotaoProximo =
         arrow("BotaoProximo", "chevron-right", Corner::Right, &SelectionCar::Proximo);
-    AddButton(stage, "Voltar", "Menu", At(Corner::BottomLeft, {20, 20}, {150, Theme::kTouch}),
-              ButtonStyle::Glass, "arrow-left")
-        .onClick.Add(Calls(menu_, &Menu::ChangeScene, "menu"));
+    Button& back =
+        AddButton(stage, "Voltar", "Menu", At(Corner::BottomLeft, {20, 20}, {150, Theme::kTouch}),
+                  ButtonStyle::Glass, "arrow-left");
+    back.onClick.Add(Calls(menu_, &Menu::ChangeScene, "menu"));
+    back.object().Add<ClickedByEscape>();
   }
 
   void AddPrice() {

@@ -5,6 +5,7 @@
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "engine/ui/escape_key.h"
 #include "menus/menu.h"
 #include "menus/prize_wheel.h"
 #include "menus/quick_settings.h"
@@ -91,6 +92,7 @@ void AddControls(Object& column, Roleta& wheel) {
   spin.onClick.Add(Calls(wheel, &Roleta::GirarRoleta));
   spin.onClick.Add(Hides(back.object()));
   back.onClick.Add(Calls(column.Add<Menu>(), &Menu::ChangeScene, "menu"));
+  back.object().Add<ClickedByEscape>();
   wheel.girarRoletaBtn = spin.object();
   wheel.VaiproMenu = back.object();
 }
