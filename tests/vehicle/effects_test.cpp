@@ -197,7 +197,8 @@ TEST_F(Effects, GaugesAgreeWithTheVehicleAndGoWithThePlayer) {
 }
 
 TEST_F(Effects, TheHelpShowsAtTheWheelAndSwitchesToNight) {
-  EXPECT_EQ(player.Get<Text>("Background/Lights").text, "Lights = 'L', 'H', 'J', 'K', 'Q', 'E'");
+  EXPECT_EQ(player.Get<Text>("Background/Lights").text, "Luzes L J K · alerta H · setas Q E");
+  EXPECT_EQ(player.Get<Text>("Background/IncreasedGear").text, "Subir marcha: Shift");
   const Environment& air = player.engine.graphics.environment;
   const Environment day = air;
   player.Tap("DayNightButton");

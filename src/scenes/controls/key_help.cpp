@@ -1,6 +1,7 @@
 // The keys, shown where the wheel and the pedals would be: the few that matter, and the rest on
 // request.
 #include "scenes/controls/pieces.h"
+#include "vehicle/controls/commands.h"
 #include "vehicle/controls/controls_display.h"
 #include "vehicle/controls/scene_controller.h"
 
@@ -14,15 +15,6 @@ struct Hint {
   const char* action;
 };
 
-std::string Legend(Key key) {
-  if (key == Key::Space) return "Espaço";
-  if (key == Key::LeftShift) return "Shift";
-  if (key == Key::LeftControl) return "Ctrl";
-  if (key == Key::Mouse0) return "Mouse";
-  if (key == Key::Mouse2) return "Rolagem";
-  return std::string(KeyName(key));
-}
-
 Object& AddHints(Object& parent, std::string name, const Anchoring& at, PanelStyle style,
                  int columns, const std::vector<Hint>& hints) {
   Object& panel = AddPanel(parent, std::move(name), at, style);
@@ -35,7 +27,7 @@ Object& AddHints(Object& parent, std::string name, const Anchoring& at, PanelSty
   grid.fitsContent = true;
   for (const Hint& hint : hints) {
     std::string legend;
-    for (const Key key : hint.keys) legend += (legend.empty() ? "" : " / ") + Legend(key);
+    for (const Key key : hint.keys) legend += (legend.empty() ? "" : " / ") + KeyLegend(key);
     AddKeyHint(panel, "Tecla " + legend, legend, hint.action, {});
   }
   return panel;

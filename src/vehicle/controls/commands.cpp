@@ -10,6 +10,15 @@
 #include "vehicle/vehicle_controller.h"
 
 namespace boleia {
+
+std::string KeyLegend(Key key) {
+  if (key == Key::Space) return "Espaço";
+  if (key == Key::LeftShift) return "Shift";
+  if (key == Key::LeftControl) return "Ctrl";
+  if (key == Key::Mouse0) return "Mouse";
+  if (key == Key::Mouse2) return "Rolagem";
+  return std::string(KeyName(key));
+}
 namespace {
 
 using enum Command;

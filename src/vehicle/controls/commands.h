@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/input/keys.h"
@@ -65,6 +66,9 @@ inline constexpr auto kCommands = std::to_array<CommandInfo>({
 constexpr const CommandInfo& InfoOf(Command command) {
   return kCommands[static_cast<size_t>(command)];
 }
+
+// A key as the screen names it to the player.
+std::string KeyLegend(Key key);
 
 struct CommandBinding {
   Key key{};

@@ -35,15 +35,15 @@ void ExampleScene::OnCreate() {
 
 void ExampleScene::WriteHelp() const {
   using enum Command;
-  const auto key = [&](Command command) { return KeyName(controls->controls[command].key); };
+  const auto key = [&](Command command) { return KeyLegend(controls->controls[command].key); };
   const auto write = [&](const char* name, std::string text) {
     Ref(FindWidget<Text>(*backGround, name))->text = std::move(text);
   };
   for (const HelpLine& line : kHelpLines) {
     write(line.name, fmt::format("{}{}", line.words, key(line.command)));
   }
-  write("Lights", fmt::format("Lights = '{}', '{}', '{}', '{}', '{}', '{}'", key(mainLightsInput),
-                              key(warningLightsInput), key(headlightsInput), key(extraLightsInput),
+  write("Lights", fmt::format("Luzes {} {} {} · alerta {} · setas {} {}", key(mainLightsInput),
+                              key(headlightsInput), key(extraLightsInput), key(warningLightsInput),
                               key(flashesLeftAlert), key(flashesRightAlert)));
 }
 

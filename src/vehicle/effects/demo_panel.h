@@ -62,17 +62,17 @@ struct HelpLine {
 
 // clang-format off
 inline constexpr auto kHelpLines = std::to_array<HelpLine>({
-  {"IncreasedGear",     "Increased Gear: ",     Command::increasedGear},
-  {"DecreasedGear",     "Decreased Gear: ",     Command::decreasedGear},
-  {"Enter_ExitVehicle", "Enter/Exit Vehicle: ", Command::enterEndExit},
-  {"StartTheVehicle",   "Start the vehicle: ",  Command::startTheVehicle},
-  {"ReloadScene",       "Reload Scene: ",       Command::reloadScene},
-  {"Horn",              "Horn: ",               Command::hornInput},
-  {"HandBrake",         "Hand Brake: ",         Command::handBrakeInput},
-  {"SwitchCameras",     "Switch Cameras: ",     Command::switchingCameras},
-  {"Pause",             "Pause: ",              Command::pause},
-  {"ManualOrAutoGears", "ManualOrAutoGears: ",  Command::manualOrAutoGears},
-  {"HeightText",        "Height: ",             Command::changeSuspensionHeight},
+  {"IncreasedGear",     "Subir marcha: ",       Command::increasedGear},
+  {"DecreasedGear",     "Descer marcha: ",      Command::decreasedGear},
+  {"Enter_ExitVehicle", "Sair ou entrar: ",     Command::enterEndExit},
+  {"StartTheVehicle",   "Motor: ",              Command::startTheVehicle},
+  {"ReloadScene",       "Reiniciar: ",          Command::reloadScene},
+  {"Horn",              "Buzina: ",             Command::hornInput},
+  {"HandBrake",         "Freio de mão: ",       Command::handBrakeInput},
+  {"SwitchCameras",     "Câmera: ",             Command::switchingCameras},
+  {"Pause",             "Pausa: ",              Command::pause},
+  {"ManualOrAutoGears", "Câmbio manual: ",      Command::manualOrAutoGears},
+  {"HeightText",        "Suspensão: ",          Command::changeSuspensionHeight},
 });
 // clang-format on
 
