@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "play/player.h"
 #include "support/layout_check.h"
@@ -170,6 +171,22 @@ TEST(Hud, ADryTankIsOfferedFuelAndTheLimiterHolds) {
   p.HoldKey(Key::W, 5);
   EXPECT_LT(p.truck.KMh, 15);
   EXPECT_TRUE(IsFinite(p.Find("Truck/Body/Needles/SpeedNeedlePivot/SpeedNeedle").Up()));
+}
+
+TEST(Hud, TheGaugeAndTheMapAgreeOnTheSpeedAsItFalls) {
+  Driver p;
+  p.HoldKey(Key::W, 6);
+  const Text& gauge = p.Get<Text>("kmhText");
+  int changes = 0, disagreements = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    const std::string shown = gauge.text;
+    p.Frame();
+    if (gauge.text == shown) continue;
+    ++changes;
+    disagreements += std::stoi(gauge.text) != std::stoi(p.cab.TextoVelocidade->text);
+  }
+  EXPECT_GE(changes, 3);
+  EXPECT_LE(disagreements, 1) << "of " << changes;
 }
 
 TEST(Cab, HeldButtonsMoveWhatTheyPointAt) {

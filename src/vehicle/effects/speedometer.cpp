@@ -1,5 +1,7 @@
 #include "vehicle/effects/speedometer.h"
 
+#include <cmath>
+
 #include "engine/ui/graphic.h"
 #include "vehicle/effects/gauges.h"
 
@@ -54,7 +56,7 @@ float Speedometer::FuelUsed() const {
 void Speedometer::FeedPanel(const SpeedometerModel1& model) const {
   DrelmGauges& gauges = *model.canvas_Gauges;
   if (vehicle_.groundedWheels > 0) {
-    gauges.vehicleKmh = static_cast<int>(vehicle_.KMh);
+    gauges.vehicleKmh = static_cast<int>(std::lround(vehicle_.KMh));  // as the map reads it
     gauges.vehiclePercentkmh = speedFactor_;
   }
   gauges.vehicleCurrentRpm = static_cast<int>(vehicle_._vehicleSettings.vehicleRPMValue);
