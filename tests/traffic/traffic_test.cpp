@@ -54,14 +54,25 @@ class Traffic : public testing::Test {
   TrafficStop& AddStop(const Pose& pose) {
     return player.engine.scene.Add("Stop", pose.position, pose.rotation).Add<TrafficStop>();
   }
+  struct Stopped {
+    Pose line;
+    TrafficStop& stop;
+    const Driver* car;  // null if none came
+  };
+  // A stop on a country road with the truck off the road beside it, that far past the line, and
+  // the first car to stand at it for that long.
+  Stopped CarAtAStop(float past = 10, float seconds = 1) {
+    const Pose line = OnRoad(RoadKind::Country);
+    player.Place(line * Pose{{7, 0, past}});
+    TrafficStop& stop = AddStop(line);
+    const Driver* car = AwaitCar([&](const Driver& driver) { return driver.standing > seconds; });
+    return {line, stop, car};
+  }
   // A car that has stood at a stop on a country road, the stop lifted again.
   const Driver* CarThatStoodAtAStop() {
-    const Pose line = OnRoad(RoadKind::Country);
-    player.Place(line * Pose{{7, 0, 10}});
-    TrafficStop& stop = AddStop(line);
-    const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
-    stop.SetEnabled(false);
-    return car;
+    const Stopped stopped = CarAtAStop();
+    stopped.stop.SetEnabled(false);
+    return stopped.car;
   }
 
   Player player{"drive-1"};
@@ -122,10 +133,7 @@ TEST_F(Traffic, GetsPastAParkedPlayerWithoutTouchingOrAppearingInView) {
 }
 
 TEST_F(Traffic, WaitsAtAStopLineWithItsBrakeLampsOnUntilItIsLifted) {
-  const Pose line = OnRoad(RoadKind::Country);
-  player.Place(line * Pose{{7, 0, 20}});
-  TrafficStop& stop = AddStop(line);
-  const Driver* first = AwaitCar([](const Driver& driver) { return driver.standing > 5; });
+  const auto [line, stop, first] = CarAtAStop(20, 5);
   ASSERT_TRUE(first);
   EXPECT_NEAR(From(line, *first).z + first->build.length / 2, -2.5f, 1.5f);
   EXPECT_TRUE(CarOf(*first).brakeLamps->Active());
@@ -137,14 +145,12 @@ TEST_F(Traffic, WaitsAtAStopLineWithItsBrakeLampsOnUntilItIsLifted) {
 }
 
 TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
-  const Pose line = OnRoad(RoadKind::Country);
   for (const float kmh : {90.0f, 12.0f}) {
     SCOPED_TRACE(kmh);
     player.Place(OnRoad(RoadKind::Highway));
     player.Wait(0.1f);
-    player.Place(line * Pose{{7, 0, 10}});
-    TrafficStop& stop = AddStop(line);
-    const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+    const Stopped stopped = CarAtAStop();
+    const Driver* car = stopped.car;
     ASSERT_TRUE(car);
     const Pose stood = car->pose;
     player.Place(stood * Pose{{0.4f, 0, -car->build.length / 2 - 6}}, kmh);
@@ -162,7 +168,7 @@ TEST_F(Traffic, ACarThatIsHitIsPushedAlongTheGroundAndDrivesOnAfterATap) {
     EXPECT_LT(highest, 1.5f);
     EXPECT_GT(From(stood, *car).z, kmh * kmh / 1000);
 
-    stop.SetEnabled(false);
+    stopped.stop.SetEnabled(false);
     if (kmh > 20) continue;
     player.Place(truck.WorldPose() * Pose{-kForward * 3.0f});
     EXPECT_TRUE(player.WaitUntil([&] { return car->Driving() && car->speed > 5; }, 15));
@@ -187,17 +193,15 @@ TEST_F(Traffic, ACarLeftAgainstTheBackOfAStandingTruckBacksOffAndGoesRound) {
 // Shoved back into the queue behind it by a reversing truck, a car left on the truck's tail backs
 // off within seconds: the queue makes room for it.
 TEST_F(Traffic, ACarShovedIntoTheQueueBehindItBacksOffWithinSeconds) {
-  const Pose line = OnRoad(RoadKind::Country);
-  player.Place(line * Pose{{7, 0, 10}});
-  TrafficStop& stop = AddStop(line);
-  const Driver* car = AwaitCar([](const Driver& driver) { return driver.standing > 1; });
+  const Stopped stopped = CarAtAStop();
+  const Driver* car = stopped.car;
   ASSERT_TRUE(car);
   const auto queued = [&](const Driver& driver) {
     const Vec3 at = From(car->pose, driver);
     return &driver != car && driver.standing > 1 && at.z > -12 && std::abs(at.x) < 1;
   };
   ASSERT_TRUE(AwaitCar(queued, 60));
-  stop.SetEnabled(false);
+  stopped.stop.SetEnabled(false);
   const Pose stood = car->pose;
   player.Place(stood * Pose{kForward * (car->build.length / 2 + 6)}, -8);
   ASSERT_TRUE(player.WaitUntil([&] { return !car->Driving(); }, 3));
