@@ -32,7 +32,8 @@ struct AudioTest : testing::Test {
     const std::vector<float> samples = engine.audio.StopRecording().samples;
     std::complex<double> sums[2];
     for (size_t i = samples.size() / 3; i < samples.size(); ++i) {
-      sums[i % 2] += std::polar(1.0, 2.0 * kPi * hz * (i / 2) / 44100) * double{samples[i]};
+      const size_t frame = i / 2;  // the samples are interleaved, left and right
+      sums[i % 2] += std::polar(1.0, 2.0 * kPi * hz * frame / 44100) * double{samples[i]};
     }
     return Vec2(std::abs(sums[0]), std::abs(sums[1])) * (6.0f / samples.size());
   }

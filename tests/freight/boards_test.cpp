@@ -75,26 +75,34 @@ class Boards : public testing::Test {
       player.Wait(board->TempoTransferencia);
       const float before = player.Money();
       Accept(route);
-      EXPECT_THAT(Loads(), UnorderedElementsAreArray(route.load));
-      EXPECT_EQ(player.Vehicle()->_sounds.volumeOfTheEngineSound, 1);
-      EXPECT_GT(player.Vehicle()->object().Up().y, 0.99f);
-      EXPECT_FALSE(player.Find("GPSMenuVbkMax").ActiveSelf());
-      EXPECT_LT(Distance(player.engine.scene.Find<GPS>()->rota.back()->posicao,
-                         player.Find(route.destination).Position()),
-                20);
-
+      ExpectLoaded(route);
       GoTo(route.destination);
-      EXPECT_THAT(PayButtons(), ElementsAre(route.payButton));
-      player.Tap(route.payButton);
-      player.Wait(0.1f);
-      EXPECT_EQ(player.Money() - before, kPay[i]);
-      EXPECT_EQ(player.Widgets()[route.popup], "+ " + FormatReais(kPay[i]));
-      EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), i + 1);
-      EXPECT_THAT(PayButtons(), ElementsAre());
-      EXPECT_THAT(Loads(), ElementsAre());
-      EXPECT_FALSE(player.Find(board->table.DestinationOf(route).marker).Active());
-      EXPECT_TRUE(player.Find("GPSMenuVbkMax").ActiveSelf());
+      ExpectPaid(route, i, before);
     }
+  }
+
+  void ExpectLoaded(const RouteRow& route) {
+    EXPECT_THAT(Loads(), UnorderedElementsAreArray(route.load));
+    EXPECT_EQ(player.Vehicle()->_sounds.volumeOfTheEngineSound, 1);
+    EXPECT_GT(player.Vehicle()->object().Up().y, 0.99f);
+    EXPECT_FALSE(player.Find("GPSMenuVbkMax").ActiveSelf());
+    EXPECT_LT(Distance(player.engine.scene.Find<GPS>()->rota.back()->posicao,
+                       player.Find(route.destination).Position()),
+              20);
+  }
+
+  // For the route at `index`, with `before` in the bank when it was taken.
+  void ExpectPaid(const RouteRow& route, size_t index, float before) {
+    EXPECT_THAT(PayButtons(), ElementsAre(route.payButton));
+    player.Tap(route.payButton);
+    player.Wait(0.1f);
+    EXPECT_EQ(player.Money() - before, kPay[index]);
+    EXPECT_EQ(player.Widgets()[route.popup], "+ " + FormatReais(kPay[index]));
+    EXPECT_EQ(player.engine.prefs.GetInt("Entregas"), index + 1);
+    EXPECT_THAT(PayButtons(), ElementsAre());
+    EXPECT_THAT(Loads(), ElementsAre());
+    EXPECT_FALSE(player.Find(board->table.DestinationOf(route).marker).Active());
+    EXPECT_TRUE(player.Find("GPSMenuVbkMax").ActiveSelf());
   }
 
   Player player;

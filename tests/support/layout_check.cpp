@@ -102,7 +102,7 @@ std::string LayoutFaults(Engine& engine) {
   }
   engine.screen = original;
   std::string report;
-  for (const auto& [fault, sizes] : sizesOf) report += fault + " at" + sizes + "\n";
+  for (const auto& [fault, sizes] : sizesOf) report += fmt::format("{} at{}\n", fault, sizes);
   return report;
 }
 
