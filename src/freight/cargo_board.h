@@ -39,12 +39,12 @@ class CargoBoard : public JobBoard {
 
 class Fretes : public CargoBoard {
  public:
-  Fretes() : CargoBoard(RigidRoutes()) {}
+  explicit Fretes(RouteTable routes) : CargoBoard(std::move(routes)) {}
 };
 
 class Fretes1313 : public CargoBoard {
  public:
-  Fretes1313() : CargoBoard(ClassicRoutes()) {}
+  explicit Fretes1313(RouteTable routes) : CargoBoard(std::move(routes)) {}
 };
 
 // The heavy hauler's: its loads are trailers, they weigh on the truck, and the workshops close.
@@ -54,7 +54,7 @@ class Backup : public CargoBoard {
   float MassVeh = 0;  // kg
   float EngineVeh = 0, SpeedEngVeh = 0;
 
-  Backup() : CargoBoard(ExtendedRoutes()) {}
+  explicit Backup(RouteTable routes) : CargoBoard(std::move(routes)) {}
 
   void Aceitou(const RouteRow& route) override;
   void Terminou(const RouteRow& route) override;

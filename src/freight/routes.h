@@ -60,10 +60,4 @@ struct RouteTable {
   DinheiroKombi::Payout PayoutOf(const RouteRow& route) const;
 };
 
-RouteTable RigidRoutes();
-// The same routes with the old trucks' cargo models.
-RouteTable ClassicRoutes();
-// The same on trailers, and six more.
-RouteTable ExtendedRoutes();
-
 }  // namespace boleia

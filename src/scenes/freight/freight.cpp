@@ -10,6 +10,7 @@
 #include "gps/requests.h"
 #include "map/map.h"
 #include "road/prompt_zone.h"
+#include "scenes/freight/cargo_routes.h"
 #include "scenes/freight/job_places.h"
 #include "scenes/freight/loads.h"
 #include "scenes/freight/trailer_freight.h"
@@ -126,13 +127,17 @@ JobBoard& AddHeavyBoard(Backup& board, const Vehicle& truck) {
 
 JobBoard& AddFreight(const Vehicle& truck, const FleetVehicle& chosen) {
   Scene& scene = truck.root->scene();
+  const auto routes = [&] {
+    return ReadCargoRoutes(scene.engine().LoadData("cargo_freight.toml"));
+  };
   switch (chosen.board) {
     case FreightBoard::Fretes:
-      return AddRigidBoard(scene.Add("Fretes").Add<Fretes>(), truck, chosen.kind);
+      return AddRigidBoard(scene.Add("Fretes").Add<Fretes>(routes().rigid), truck, chosen.kind);
     case FreightBoard::Fretes1313:
-      return AddRigidBoard(scene.Add("Fretes1313").Add<Fretes1313>(), truck, chosen.kind);
+      return AddRigidBoard(scene.Add("Fretes1313").Add<Fretes1313>(routes().classic), truck,
+                           chosen.kind);
     case FreightBoard::Backup:
-      return AddHeavyBoard(scene.Add("Backup").Add<Backup>(), truck);
+      return AddHeavyBoard(scene.Add("Backup").Add<Backup>(routes().extended), truck);
     case FreightBoard::FretesCarreta:
       break;
   }
