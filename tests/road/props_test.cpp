@@ -13,7 +13,7 @@
 #include "road/figures.h"
 #include "road/gates.h"
 #include "road/people.h"
-#include "road/props.h"
+#include "road/rotate.h"
 
 namespace boleia {
 namespace {

@@ -1,7 +1,9 @@
 // The cab's switches, folded away behind one button.
 #include "art/sounds/cab_noises.h"
-#include "cab/add_ons.h"
 #include "cab/hud_modes.h"
+#include "cab/mud_flaps.h"
+#include "cab/muffling.h"
+#include "cab/speed_limiter.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"

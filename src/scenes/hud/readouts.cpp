@@ -1,7 +1,7 @@
 // The three faces of the top right corner, and the strip that stands in for the gauges in the cab.
-#include "cab/add_ons.h"
 #include "cab/blinkers.h"
 #include "cab/hud_modes.h"
+#include "cab/speed_readout.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "scenes/hud/pieces.h"

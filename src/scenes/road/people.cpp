@@ -8,9 +8,9 @@
 #include "art/road/surfaces.h"
 #include "art/vehicles/design.h"
 #include "engine/render/texture.h"
+#include "road/destination_sign.h"
 #include "road/figures.h"
-#include "road/props.h"
-#include "road/switches.h"
+#include "road/shown_pairs.h"
 #include "scenes/road/setting.h"
 #include "vehicle/vehicle_controller.h"
 

@@ -5,7 +5,7 @@
 #include "road/ambient_zones.h"
 #include "road/fines.h"
 #include "road/gates.h"
-#include "road/switches.h"
+#include "road/shown_pairs.h"
 #include "scenes/each_frame.h"
 #include "scenes/road/setting.h"
 #include "scenes/ui/forms.h"

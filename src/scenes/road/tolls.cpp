@@ -8,8 +8,8 @@
 #include "engine/render/lamp_glow.h"
 #include "road/ambient_zones.h"
 #include "road/fines.h"
+#include "road/flash.h"
 #include "road/gates.h"
-#include "road/props.h"
 #include "road/toll.h"
 #include "scenes/road/setting.h"
 

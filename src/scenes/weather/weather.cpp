@@ -9,7 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/reflection_probe.h"
-#include "road/switches.h"
+#include "road/world_look.h"
 #include "scenes/weather/wet.h"
 #include "vehicle/vehicle_controller.h"
 

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "road/props.h"
+#include "road/rotate.h"
 #include "scenes/zones/map_order.h"
 
 namespace boleia {

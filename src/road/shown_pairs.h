@@ -1,14 +1,11 @@
-// Switches of one thing each: an object, the door's picture, the sky, the shadows of trees.
+// Pairs of things of which one shows at a time.
 #pragma once
 
-#include <array>
-#include "engine/render/environment.h"
 #include "engine/scene/component.h"
 
 namespace boleia {
 
 class Image;
-class Renderer;
 
 // The second shows while the first does not.
 class DesativarObject : public Component {
@@ -24,21 +21,6 @@ class DesativarPorta : public Component {
   Ref<Image> PortaAberta, PortaFechada;
 
   void OnFrame() override;
-};
-
-class ChangeSkybox : public Component {
- public:
-  Sky skybox;
-
-  void TrocaSkybox();
-};
-
-class AtivaDesativaSombra : public Component {
- public:
-  std::array<Ref<Renderer>, 4> Arvore;
-
-  // Whatever its name says, this turns their shadows on.
-  void DesativaSombra();
 };
 
 }  // namespace boleia

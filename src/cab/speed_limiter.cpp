@@ -1,8 +1,5 @@
-#include "cab/add_ons.h"
+#include "cab/speed_limiter.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/engine.h"
-#include "engine/render/camera.h"
 #include "engine/scene/listeners.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
@@ -31,12 +28,5 @@ void LimitadorVel::OnFrame() {
   if (limit >= 100) factor = limit >= 150 ? 1.4f : 1;
   if (limit <= 70) factor = limit <= 30 ? 0.2f : 0.5f;
 }
-
-void Ativa_Abafamento::Muffle(bool on) {
-  CameraInterior->object().Require<AudioLowPassFilter>().SetEnabled(on);
-  CameraInterior->object().Require<AudioDistortionFilter>().SetEnabled(on);
-}
-
-void Vel_Oroch::OnFrame() { TextoVelocidade->text = std::to_string(std::lround(Controlador->KMh)); }
 
 }  // namespace boleia

@@ -1,8 +1,7 @@
-#include "menus/panels.h"
+#include "menus/map_camera.h"
 
 #include "engine/engine.h"
 #include "engine/scene/listeners.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
 
 namespace boleia {
@@ -17,20 +16,5 @@ void GPSCam::OnFirstFrame() {
 }
 
 void GPSCam::Move(Vec3 velocity) { CamGPS->Translate(velocity * engine().time.delta); }
-
-void CorrigPosition::CorrigePosição() {
-  for (size_t i = 0; i < Botao.size(); ++i) Botao[i]->anchoring.offset = PosBotao[i];
-}
-
-void TrocaImageButton::OnFirstFrame() {
-  EstadoImagem = true;
-  StartVeh->onClick.Add(Calls(*this, &TrocaImageButton::TrocaImagem));
-  StartVeh->onClick.Add([self = Ref(*this)] { self->EstadoImagem = !self->EstadoImagem; });
-}
-
-void TrocaImageButton::TrocaImagem() {
-  On->SetActive(EstadoImagem);
-  Off->SetActive(!EstadoImagem);
-}
 
 }  // namespace boleia
