@@ -1,19 +1,13 @@
 // The reader of the route tables, on the game's file with one mistake in it.
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/core/data.h"
-#include "engine/engine.h"
 #include "scenes/freight/cargo_routes.h"
+#include "support/data_file.h"
 
 namespace boleia {
 namespace {
 
 TEST(CargoRoutes, MistakesAreRefusedWithFileAndLine) {
-  std::stringstream stream;
-  stream << std::ifstream(EngineOptions().dataDir / "cargo_freight.toml").rdbuf();
   const struct {
     std::string from, to, problem;
   } mistakes[] = {
@@ -25,9 +19,8 @@ TEST(CargoRoutes, MistakesAreRefusedWithFileAndLine) {
       {"yaw = 87", "yaw = 87\nyav = 87", "unknown key"},
   };
   for (const auto& mistake : mistakes) {
-    std::string text = stream.str();
-    text.replace(text.find(mistake.from), mistake.from.size(), mistake.to);
-    EXPECT_THAT([&] { ReadCargoRoutes(Data::Parse(text, "cargo_freight.toml")); },
+    const Data file = DataFile("cargo_freight.toml", mistake.from, mistake.to);
+    EXPECT_THAT([&] { ReadCargoRoutes(file); },
                 testing::ThrowsMessage<DataError>(
                     testing::ContainsRegex("cargo_freight.toml:[0-9]+: .*" + mistake.problem)))
         << mistake.to;

@@ -2,21 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/core/data.h"
-#include "engine/engine.h"
+#include "support/data_file.h"
 
 namespace boleia {
 namespace {
 
 Data File(const std::string& name, const std::string& from = "", const std::string& to = "") {
-  std::stringstream stream;
-  stream << std::ifstream(EngineOptions().dataDir / "map" / name).rdbuf();
-  std::string text = stream.str();
-  if (const size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-  return Data::Parse(text, name);
+  return DataFile("map/" + name, from, to);
 }
 
 class MapTest : public testing::Test {
