@@ -42,10 +42,11 @@ struct Driver {
   Pose pose;  // on the ground, under its middle
   Footprint area;
 
-  int crossing = -1;      // the way across a junction that it has been given
-  bool asking = false;    // it is first at the junction ahead, and only others keep it there
-  float standing = 0;     // s since it last moved
-  float keptWaiting = 0;  // s at the junction ahead
+  int crossing = -1;    // the way across a junction that it has been given
+  bool asking = false;  // it is first at the junction ahead, and only others keep it there
+  bool lettingPlayerOut = false;  // it is first at the junction ahead, and the player has it
+  float standing = 0;             // s since it last moved
+  float keptWaiting = 0;          // s at the junction ahead, first in line
 
   bool Live() const { return state != State::Away; }
   bool Driving() const { return state == State::Driving; }

@@ -74,7 +74,10 @@ void Flow::Think(Driver& driver) {
 }
 
 void Flow::Move(Driver& driver, float seconds) {
-  driver.keptWaiting = driver.asking ? driver.keptWaiting + seconds : 0;
+  // Letting the player out is waiting too, or a turn of the player's would cost a driver their
+  // place, and the queue that was going would keep the junction from everyone else.
+  const bool waits = driver.asking || driver.lettingPlayerOut;
+  driver.keptWaiting = waits ? driver.keptWaiting + seconds : 0;
   driver.speed =
       driver.reversing ? 0 : std::max(driver.speed + driver.acceleration * seconds, 0.0f);
   if (driver.speed == 0 && !driver.reversing) return;

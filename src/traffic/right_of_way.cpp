@@ -29,18 +29,27 @@ float Progress(const Driver& driver) {
   return driver.Tail() + driver.network->ways[driver.crossing].length;
 }
 
-// Negative inside.
-float DistanceToEnter(const Junction& junction, const Footprint& area) {
-  const auto nearest = std::ranges::min_element(junction.arms, {}, [&](const Junction::Arm& arm) {
+const Junction::Arm& NearestArm(const Junction& junction, const Footprint& area) {
+  return *std::ranges::min_element(junction.arms, {}, [&](const Junction::Arm& arm) {
     return LengthSquared(Flat(arm.mouth) - area.centre);
   });
-  return area.DistanceTo(Flat(junction.position)) - Distance(junction.position, nearest->mouth);
+}
+
+// Negative inside.
+float DistanceToEnter(const Junction& junction, const Junction::Arm& arm, const Footprint& area) {
+  return area.DistanceTo(Flat(junction.position)) - Distance(junction.position, arm.mouth);
+}
+
+// Rather than on the verge beside it, where a truck is parked and waits for nobody's turn.
+bool OnArm(const Map& map, const Junction::Arm& arm, const Footprint& area) {
+  const float across = Dot(area.centre - Flat(arm.mouth), RightOf(arm.outward));
+  return std::abs(across) < map.roads[arm.road].profile.HalfWidth();
 }
 
 }  // namespace
 
 bool Flow::Negotiate(Driver& driver, const Sighting& ahead) {
-  driver.asking = false;
+  driver.asking = driver.lettingPlayerOut = false;
   if (driver.WayAt(0).InJunction()) return false;
   const Way& across = driver.WayAt(1);
   const float toLine = driver.ToEnd();
@@ -59,7 +68,7 @@ bool Flow::Negotiate(Driver& driver, const Sighting& ahead) {
     if (anotherWayMayDo && random.Chance(0.05f)) PlanRoute(driver, 1);
     return true;
   }
-  if (YieldsToPlayer(driver)) return true;
+  if (YieldsToPlayer(driver)) return driver.lettingPlayerOut = true;
   driver.asking = !given && YieldsToTraffic(driver);
   if (!driver.asking) driver.crossing = driver.route[1];
   return driver.asking;
@@ -93,6 +102,8 @@ bool Flow::YieldsTo(const Driver& driver, const Driver& other, const Conflict& c
   const float clearAt = wide ? conflict.clearAtIfLong : conflict.clearAt;
   if (clearAt < 0) return false;
   if (other.crossing == conflict.lane) return Progress(other) < clearAt;
+  // It goes nowhere before the player does, for as long as that holds.
+  if (other.lettingPlayerOut && YieldsToPlayer(other)) return false;
 
   // A queue that has got going keeps going for a while: one car at a time would starve them all.
   if (InConvoy(driver)) {
@@ -115,14 +126,18 @@ bool Flow::YieldsToPlayer(const Driver& driver) const {
     if (player.kind != Obstacle::Kind::Player) return false;
     const Vec2 heading = player.Standing() ? player.area.forward : Normalized(player.velocity);
     const Vec2 offset = driver.area.Resolve(player.area.centre - driver.area.centre);
-    const float speed = Length(player.velocity), distance = DistanceToEnter(junction, player.area);
+    const Junction::Arm& arm = NearestArm(junction, player.area);
+    const float speed = Length(player.velocity);
+    const float distance = DistanceToEnter(junction, arm, player.area);
     // In the same queue there is nothing to settle; from the next lane, a slow rig may turn across.
     const float aside = speed < kTurningSpeed ? 2 + 0.05f * std::abs(offset.y) : kInfinity;
     if (Dot(heading, driver.area.forward) > 0.8f && std::abs(offset.x) < aside) return false;
 
     const bool towards = Dot(heading, Normalized(middle - player.area.centre)) > 0.8f;
     if (player.Standing()) {
-      return distance < (towards ? kAtTheMouth : 0) && PlayersTurn(playerStood_);
+      const bool atTheMouth =
+          towards && distance < kAtTheMouth && OnArm(network_.map, arm, player.area);
+      return (distance < 0 || atTheMouth) && PlayersTurn(playerStood_);
     }
     if (distance < 0) return across.givesWay || speed < kTurningSpeed;
     if (across.givesWay) return towards && distance < kAtTheMouth + speed * habits_.junctionGap;

@@ -27,13 +27,13 @@ class Traffic : public testing::Test {
     return path.PoseAt(path.Length() / 2);
   }
 
-  // Off the road, facing the junction nearest to a point.
-  int ParkBesideJunction(Vec2 near) {
+  // Off the road, that far out of the junction nearest to a point and facing it.
+  int ParkBesideJunction(Vec2 near, float out = 10) {
     const auto junction = std::ranges::min_element(
         map.junctions, {}, [&](const Junction& j) { return Distance(Flat(j.position), near); });
     const Junction::Arm& arm = junction->arms.front();
     const float aside = map.roads[arm.road].profile.HalfWidth() + 1;
-    player.Place(Facing(arm.mouth + Raised(arm.outward * 10.0f + RightOf(arm.outward) * aside, 0),
+    player.Place(Facing(arm.mouth + Raised(arm.outward * out + RightOf(arm.outward) * aside, 0),
                         -arm.outward));
     player.Wait(0.1f);
     return junction - map.junctions.begin();
@@ -102,6 +102,39 @@ TEST_F(Traffic, KeepsFlowingThroughBusyJunctionsWithNoCarInsideAnother) {
     EXPECT_GE(watch.crossed[junction] - before, 5) << "in the last minute";
     EXPECT_LT(watch.longestStand, 60);
     EXPECT_GE(watch.fewest, 20);
+  }
+}
+
+// At the junction of the first company's yard, where the truck comes out by a short driveway.
+TEST_F(Traffic, LetsATruckOutOfAYardByTurnsButNotOneParkedBesideTheJunction) {
+  const Site& site = map.FindSite("BrLogistica");
+  const int junction = map.roads[site.driveway].from;
+  const Junction::Arm& driveway =
+      *std::ranges::find(map.junctions[junction].arms, site.driveway, &Junction::Arm::road);
+  const struct {
+    const char* truck;
+    bool letOut;
+    float longestStand;  // s, within the two minutes before it is taken to have parked
+  } kTrucks[] = {{"at the mouth of the driveway", true, 60}, {"on the verge", false, 45}};
+  for (const auto& [truck, letOut, longestStand] : kTrucks) {
+    SCOPED_TRACE(truck);
+    // Fresh from the road, so that it has not stood anywhere yet.
+    player.Place(OnRoad(RoadKind::Highway), 50);
+    player.Wait(0.5f);
+    if (letOut) {
+      player.Place(Facing(driveway.mouth + Raised(driveway.outward * 8.0f, 0), -driveway.outward));
+    } else {
+      ParkBesideJunction(Flat(map.junctions[junction].position), 4);
+    }
+    Watch watch(player);
+    bool wasLetOut = false;
+    for (int i = 0; i < 4 * 110; ++i) {
+      watch.For(0.25f);
+      wasLetOut |= FindCar([](const Driver& driver) { return driver.lettingPlayerOut; }) != nullptr;
+    }
+    EXPECT_EQ(watch.fault, "");
+    EXPECT_EQ(wasLetOut, letOut);
+    EXPECT_LT(watch.longestStand, longestStand);
   }
 }
 
