@@ -47,9 +47,12 @@ bool OpenWebAddress(const Engine& engine, const std::string& address) {
 void ReturnFreedMemory() { malloc_trim(0); }
 
 void TuneAllocator() {
-  mallopt(M_ARENA_MAX, 1);             // or each helper thread leaves a heap of its own behind
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);  // larger blocks go straight back to the system
-  mallopt(M_TRIM_THRESHOLD, 8 << 20);  // but not what the driver takes and frees every frame
+  mallopt(M_ARENA_MAX, 1);  // or each helper thread leaves a heap of its own behind
+  // Larger blocks go straight back to the system, and the heap's pages that they would have
+  // touched stay with nothing. Fixed, or it grows; the driver's blocks of triangles, 64 KiB, which
+  // it takes and frees every frame, stay below it.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);  // nor what the driver frees at the top of the heap
 }
 
 }  // namespace boleia
