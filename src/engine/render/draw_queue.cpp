@@ -9,12 +9,20 @@
 namespace boleia {
 namespace {
 
+// Tells apart the opaque materials that are drawn with different shaders. The driver sets itself
+// up anew for each change of shader, which cost more than drawing them from near to far saved.
+int WayOf(const Material& material) {
+  if (IsTransparent(material.shader)) return 0;
+  return static_cast<int>(material.shader) * 4 + (material.texture != nullptr) * 2 +
+         (material.colorMap != nullptr);
+}
+
 // Decals go first in both lists: they hide the ground under them, and lie under smoke and glass.
 auto SortKey(const DrawItem& item) {
   const Material& material = *item.material;
   const bool transparent = IsTransparent(material.shader);
   return std::tuple(transparent, material.order, material.depthOffset == 0,
-                    transparent ? material.depthOffset : -material.depthOffset,
+                    transparent ? material.depthOffset : -material.depthOffset, WayOf(material),
                     transparent ? -item.distance : item.distance);
 }
 

@@ -36,7 +36,8 @@ class DrawQueue {
   void Announce(Camera& camera, int64_t frame);
   void KeepShadowCasters();
   void DropLostIn(const Fog& fog);
-  // Fetches the shapes and sorts them: the opaque from near to far, then the rest from far to near.
+  // Fetches the shapes and sorts them: the opaque by shader, each from near to far, then the rest
+  // from far to near.
   void Prepare();
 
   std::span<const DrawItem> Opaque() const { return std::span(items_).first(opaque_); }
