@@ -233,5 +233,30 @@ TEST_F(SceneTest, AMoveReachesWhatHearsOfItThroughABranchThatHeardNothing) {
   EXPECT_EQ(joined.Position(), Vec3(8, 0, 0));
 }
 
+// A parent keeps track of which of its children were read, by their places among the others.
+TEST_F(SceneTest, EveryChildOfAWideParentFollowsItAsSiblingsBeforeItLeave) {
+  Object& root = scene.Add("Root");
+  for (int i = 0; i < 40; ++i) root.AddChild("Child", {0, static_cast<float>(i), 0});
+  const MoveCounter& last = root.Children().back()->Add<MoveCounter>();
+  Frame();
+  Object& elsewhere = scene.Add("Elsewhere");
+  float x = 0;
+  for (const size_t leaving : {35, 3, 30, 0, 5}) {
+    root.SetPosition({x, 1, 0});  // all stale, then only some read
+    for (size_t i = 0; i < root.Children().size(); i += 3) (void)root.Children()[i]->Position();
+    (void)root.Children().back()->Position();
+    if (leaving == 5) {
+      root.Children()[leaving]->Destroy();
+      Frame();
+    } else {
+      root.Children()[leaving]->SetParent(&elsewhere);
+    }
+    const int unsettled = last.unsettled;
+    root.SetPosition({++x, 0, 0});
+    EXPECT_EQ(last.unsettled, unsettled + 1);
+    for (const Object* child : root.Children()) EXPECT_EQ(child->Position().x, x) << child->name;
+  }
+}
+
 }  // namespace
 }  // namespace boleia

@@ -1,9 +1,26 @@
 #include "engine/scene/object.h"
 
+#include <array>
+#include <bit>
+#include <span>
+
 #include "engine/scene/scene.h"
 
 namespace boleia {
 namespace {
+
+constexpr size_t kLastSlot = 31;
+
+uint8_t SlotOf(size_t index) { return static_cast<uint8_t>(std::min(index, kLastSlot)); }
+uint32_t SlotBit(size_t index) { return 1u << SlotOf(index); }
+
+// The slots once the child at `index` has gone and those after it have moved up. The last slot,
+// which stands for all from there on, stays as it was.
+uint32_t WithoutSlot(uint32_t slots, size_t index) {
+  if (index >= kLastSlot) return slots;
+  const uint32_t before = SlotBit(index) - 1;
+  return (slots & before) | ((slots >> 1) & ~before) | (slots & SlotBit(kLastSlot));
+}
 
 // An axis scaled to nothing has no inverse; it gives 0.
 Vec3 Divided(Vec3 a, Vec3 scale) {
@@ -34,8 +51,9 @@ void Object::SetParent(Object* parent, Keep keep) {
   if (parent_) parent_->Unlink(this);
   parent_ = parent;
   if (parent_) {
+    slot_ = SlotOf(parent_->children_.size());
     parent_->children_.push_back(this);
-    parent_->freshBelow_ = true;
+    parent_->readBelow_ |= SlotBit(slot_);
     parent_->ForgetMovesHeard();
   }
   if (keep == Keep::World) {
@@ -125,33 +143,63 @@ void Object::Recompute() const {
     world_.scale *= above.scale;
   }
   stale_ = false;
-  if (parent_) parent_->freshBelow_ = true;
+  if (parent_) parent_->readBelow_ |= SlotBit(slot_);
 }
 
 void Object::Moved() {
   // All that is below a stale object is stale too, and has been told so, so only those that hear
   // of every move need more. A hidden branch has nothing in the world.
   if (!std::exchange(stale_, true)) {
-    // If no child has been read since the last visit, all below are stale already.
-    const bool fresh = std::exchange(freshBelow_, false);
-    if (!fresh) HearsMovesBelow();
-    for (Object* child : fresh ? children_ : hearing_) child->Moved();
+    const uint32_t read = std::exchange(readBelow_, 0);
+    MoveChildren(HearsMovesBelow() ? read | hearingBelow_ : read);
     Notify(Callback::Unsettled, [](Component& component) { component.OnUnsettled(); });
   } else if (active_ && HearsMovesBelow()) {
-    for (Object* child : hearing_) child->Moved();
+    MoveChildren(hearingBelow_);
   } else {
     return;
   }
   Notify(Callback::Moved, [](Component& component) { component.OnMoved(); });
 }
 
+void Object::MoveChildren(uint32_t slots) {
+  std::array<Object*, kLastSlot> chosen;
+  size_t count = 0;
+  const size_t last = std::min(kLastSlot, children_.size());
+  for (uint32_t rest = slots & ~SlotBit(kLastSlot); rest; rest &= rest - 1) {
+    const auto index = static_cast<size_t>(std::countr_zero(rest));
+    if (index >= last) break;
+    chosen[count++] = children_[index];
+  }
+  Prefetch(std::span(chosen).first(count));
+  for (size_t i = 0; i < count; ++i) chosen[i]->Moved();
+  if (!(slots & SlotBit(kLastSlot))) return;
+  for (size_t i = kLastSlot; i < children_.size(); ++i) children_[i]->Moved();
+}
+
+// Each visit would wait on memory in turn, so what they read is asked for all at once, a step of
+// the way at a time.
+void Object::Prefetch(std::span<Object* const> visits) {
+  const auto tells = [](const Object& child) {
+    return child.Listens(Callback::Moved) || (!child.stale_ && child.Listens(Callback::Unsettled));
+  };
+  for (const Object* child : visits) __builtin_prefetch(&child->children_);
+  for (const Object* child : visits) {
+    if (tells(*child)) __builtin_prefetch(child->components_.data());
+    if (!child->stale_) __builtin_prefetch(child->children_.data());
+  }
+  for (const Object* child : visits) {
+    if (!tells(*child)) continue;
+    for (const auto& component : child->components_) __builtin_prefetch(component.get());
+  }
+}
+
 bool Object::HearsMovesBelow() {
   if (movesHeard_ == Heard::Unknown) {
-    hearing_.clear();
-    for (Object* child : children_) {
-      if (child->HearsMovesBelow()) hearing_.push_back(child);
+    hearingBelow_ = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+      if (children_[i]->HearsMovesBelow()) hearingBelow_ |= SlotBit(i);
     }
-    movesHeard_ = Listens(Callback::Moved) || !hearing_.empty() ? Heard::Yes : Heard::No;
+    movesHeard_ = Listens(Callback::Moved) || hearingBelow_ ? Heard::Yes : Heard::No;
   }
   return movesHeard_ == Heard::Yes;
 }
@@ -164,8 +212,21 @@ void Object::ForgetMovesHeard() {
 }
 
 void Object::Unlink(Object* child) {
-  std::erase(children_, child);
-  std::erase(hearing_, child);
+  const auto found = std::ranges::find(children_, child);
+  if (found == children_.end()) return;
+  const auto index = static_cast<size_t>(found - children_.begin());
+  children_.erase(found);
+  for (size_t i = index; i < children_.size(); ++i) children_[i]->slot_ = SlotOf(i);
+  readBelow_ = WithoutSlot(readBelow_, index);
+  hearingBelow_ = WithoutSlot(hearingBelow_, index);
+}
+
+// What is gone can only hear less, so what is above may go on thinking that it hears.
+void Object::ForgetExpiredChildren() {
+  if (std::erase_if(children_, [](const Object* child) { return child->Expired(); }) == 0) return;
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = SlotOf(i);
+  readBelow_ = ~0u;
+  movesHeard_ = Heard::Unknown;
 }
 
 Component& Object::Adopt(std::unique_ptr<Component> component, uint32_t callbacks) {

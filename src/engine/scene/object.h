@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -177,10 +178,14 @@ class Object final : public Referable {
   }
   void Recompute() const;
   void Moved();
+  // Those children whose slots are in the mask, in order.
+  void MoveChildren(uint32_t slots);
+  static void Prefetch(std::span<Object* const> visits);
   // Whether a component here or below hears of moves; kept until something joins the branch.
   bool HearsMovesBelow();
   void ForgetMovesHeard();
   void Unlink(Object* child);
+  void ForgetExpiredChildren();
   void RefreshActive();
   Component& Adopt(std::unique_ptr<Component> component, uint32_t callbacks);
   // A final class has no subclasses, so the exact type answers, and far more cheaply than a cast.
@@ -205,21 +210,24 @@ class Object final : public Referable {
 
   Scene& scene_;
   Object* parent_ = nullptr;
-  std::vector<Object*> children_;
-  // Those children whose branches hear of moves: all else below a stale object is stale already,
-  // and so is all else below one whose children have not been read since it last moved.
-  std::vector<Object*> hearing_;
+  // What a move reads, in one line of the cache: drawing a frame empties the caches, and a move
+  // visits every object below the one moved.
+  alignas(64) std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Children by slot, the last slot standing for all from there on. Read: those read since this
+  // object last moved, the only ones that can be fresh. Hearing: those whose branches hear of
+  // moves. All else below is stale already, and hears nothing.
+  uint32_t readBelow_ = 0;
+  uint32_t hearingBelow_ = 0;
+  uint32_t callbacks_ = 0;
+  mutable bool stale_ = true;
+  enum class Heard : uint8_t { Unknown, No, Yes } movesHeard_ = Heard::Unknown;
+  bool active_ = true;
+  uint8_t slot_ = 0;  // in the parent's masks
   Pose local_;
   Vec3 localScale_{1};
   mutable Placement world_;
-  mutable bool stale_ = true;
-  // A child may have been read since this object last moved.
-  bool freshBelow_ = false;
-  uint32_t callbacks_ = 0;
-  enum class Heard : uint8_t { Unknown, No, Yes } movesHeard_ = Heard::Unknown;
   bool activeSelf_ = true;
-  bool active_ = true;
   bool kept_ = false;
 };
 

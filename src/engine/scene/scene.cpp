@@ -200,8 +200,7 @@ void Scene::FreeExpired() {
   for (size_t phase = 0; phase < phases_.size(); ++phase) Tidy(phase);
   for (const auto& object : objects_) {
     if (object->parent_ && object->parent_->Expired()) object->Expire(object->name);
-    std::erase_if(object->children_, [](const Object* child) { return child->Expired(); });
-    std::erase_if(object->hearing_, [](const Object* child) { return child->Expired(); });
+    object->ForgetExpiredChildren();
     std::erase_if(object->components_, [](const auto& component) { return component->Expired(); });
   }
   std::erase_if(objects_, [](const auto& object) { return object->Expired(); });
