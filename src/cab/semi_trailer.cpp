@@ -46,10 +46,14 @@ void SemiTrailer::OnPhysicsStep() {
 }
 
 void SemiTrailer::OnAfterFrame() {
+  blurs_.resize(wheels.size());
   for (size_t i = 0; i < wheels.size(); ++i) {
-    wheelMeshes.at(i)->SetPose(wheels[i]->WorldPose());
+    Object& mesh = *wheelMeshes.at(i);
+    mesh.SetPose(wheels[i]->WorldPose());
     // Built only once first seen.
-    if (auto* blur = wheelMeshes[i]->Get<SpinBlur>()) blur->Spin(wheels[i]->Rpm() * 6);
+    Ref<SpinBlur>& blur = blurs_[i];
+    if (!blur || &blur->object() != &mesh) blur = mesh.Get<SpinBlur>();
+    if (blur) blur->Spin(wheels[i]->Rpm() * 6);
   }
 }
 
@@ -96,8 +100,7 @@ void SemiTrailer::Brake() const {
   const float slowing = parked               ? kParkingBrake
                         : tractor->isBraking ? braking * std::abs(tractor->verticalInput)
                                              : 0;
-  float load = 0;
-  for (const auto& wheel : wheels) load += wheel->SprungMass() / wheels.size();
+  const float load = WheelCollider::MeanSprungMass(wheels);
   for (const auto& wheel : wheels) wheel->brakeTorque = slowing * load * wheel->radius;
 }
 

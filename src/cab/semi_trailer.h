@@ -10,6 +10,7 @@ namespace boleia {
 
 class ConfigurableJoint;
 class LuzesCarreta;
+class SpinBlur;
 class WheelCollider;
 class ZorvVehicleController;
 
@@ -43,6 +44,7 @@ class SemiTrailer final : public Component {
   void Brake() const;
 
   Ref<ZorvVehicleController> tractor_;
+  std::vector<Ref<SpinBlur>> blurs_;  // of the wheel meshes, once found
   Vec3 lastPosition_{0};
   bool linedUp_ = false;
 };

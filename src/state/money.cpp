@@ -13,7 +13,8 @@ namespace boleia {
 void MoneyDisplay::Pay(float reais) { ProgressOf(engine()).Result += reais; }
 
 void MoneyDisplay::OnFrame() {
-  const Progress& progress = ProgressOf(engine());
+  if (!progress_) progress_ = &ProgressOf(engine());
+  const Progress& progress = *progress_;
   if (shown_ != progress.Result) MoneyUI->text = FormatCurrency(progress.Result);
   shown_ = progress.Result;
   progress.SaveBalance(engine().prefs);

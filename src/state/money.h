@@ -10,6 +10,7 @@
 namespace boleia {
 
 class Button;
+struct Progress;
 class Text;
 
 // The balance is saved only while one runs: keep its object active, and hide only the text.
@@ -23,6 +24,7 @@ class MoneyDisplay : public Component {
   void OnFrame() override;
 
  private:
+  Progress* progress_ = nullptr;  // the engine's, which outlives every scene
   std::optional<float> shown_;
 };
 

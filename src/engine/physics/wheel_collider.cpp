@@ -41,6 +41,19 @@ float WheelCollider::SprungMass() const {
   return wheel_->sprungMass;
 }
 
+float WheelCollider::MeanSprungMass(std::span<const Ref<WheelCollider>> wheels) {
+  float mean = 0;
+  const Body* weighed = nullptr;
+  for (const Ref<WheelCollider>& wheel : wheels) {
+    // Weighing a wheel weighs all of its body's, and nothing changes between.
+    const Wheel& inner = *wheel->wheel_;
+    const float mass = weighed && inner.body == weighed ? inner.sprungMass : wheel->SprungMass();
+    weighed = inner.body;
+    mean += mass / wheels.size();
+  }
+  return mean;
+}
+
 Pose WheelCollider::WorldPose() const {
   PhysicsWorld& world = PhysicsWorld::Of(*this);
   world.Sync();

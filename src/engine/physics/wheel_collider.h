@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -67,6 +68,8 @@ class WheelCollider final : public Component {
   void SetRpm(float rpm);
   // The share of the body's mass that rests on this wheel.
   float SprungMass() const;
+  // The mean of theirs, weighing each body only once where its wheels come together.
+  static float MeanSprungMass(std::span<const Ref<WheelCollider>> wheels);
   // Of the hub, steered and rolled; smooth between steps.
   Pose WorldPose() const;
   RigidBody* AttachedBody() const;

@@ -10,6 +10,7 @@
 namespace boleia {
 
 class Object;
+class SpinBlur;
 class WheelCollider;
 
 // Grip rises with slip to the extremum, then settles to the asymptote.
@@ -52,6 +53,7 @@ struct WheelClass : WheelRotationClass {
   bool isGrounded = false;  // at the last physics step
   float wheelColliderRPM = 0;
   Vec3 wheelWorldPosition{0};
+  Ref<SpinBlur> wheelBlur;  // the mesh's, once found
 };
 
 // Also a range: `for (WheelClass& wheel : _wheels)` visits the main wheels, then the extra ones.

@@ -102,8 +102,11 @@ void Wheels::UpdateWheelMeshes() {
     const Pose pose = wheel.wheelCollider->WorldPose();
     wheel.wheelWorldPosition = pose.position;
     if (!wheel.wheelMesh) continue;
-    wheel.wheelMesh->SetPose(pose);
-    if (auto* blur = wheel.wheelMesh->Get<SpinBlur>()) blur->Spin(wheel.wheelCollider->Rpm() * 6);
+    Object& mesh = *wheel.wheelMesh;
+    mesh.SetPose(pose);
+    Ref<SpinBlur>& blur = wheel.wheelBlur;
+    if (!blur || &blur->object() != &mesh) blur = mesh.Get<SpinBlur>();
+    if (blur) blur->Spin(wheel.wheelCollider->Rpm() * 6);
   }
 }
 
