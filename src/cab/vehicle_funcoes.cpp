@@ -23,8 +23,6 @@ constexpr float kDryTank = 0.5f, kEmergencyFuel = 10, kFullTank = 100;  // litre
 constexpr float kOfferSeconds = 30;
 constexpr float kUnderWayKmh = 3;
 
-std::string Whole(float value) { return std::to_string(std::lround(value)); }
-
 std::string GearLabel(int gear) {
   if (gear == ZorvVehicleController::kReverse) return "R";
   return gear == ZorvVehicleController::kNeutral ? "N" : std::to_string(gear);
@@ -89,16 +87,25 @@ void Vehicle_Funcoes::WatchFuel() {
 }
 
 void Vehicle_Funcoes::WriteReadouts() {
-  txt->text = fmt::format("{:02}", static_cast<int64_t>(engine().time.now) % 30);
+  const auto write = [](const Ref<Text>& text, const std::string& value) {
+    if (text->text != value) text->text = value;
+  };
+  const auto whole = [](int64_t value) { return std::to_string(value); };
+  write(txt, seconds_.Shown(static_cast<int64_t>(engine().time.now) % 30,
+                            [](int64_t value) { return fmt::format("{:02}", value); }));
   const float CurrentFuel = Controlador->currentFuelLiters;
-  for (const Ref<Text>& text : TextoFuel) text->text = Whole(CurrentFuel) + " %";
+  const std::string& fuel =
+      fuel_.Shown(std::lround(CurrentFuel), [&](int64_t value) { return whole(value) + " %"; });
+  for (const Ref<Text>& text : TextoFuel) write(text, fuel);
   for (const Ref<Image>& bar : Barra_Combustível)
     bar->fillAmount = Clamp01(CurrentFuel / kFullTank);
-  TextoMarchas->text = GearLabel(Controlador->currentGear);
-  const std::string speed = Whole(Controlador->KMh);
-  TextoVelocidade->text = speed;
-  TextoVelocidade2->text = "KM/H:  " + speed;
-  for (const Ref<Text>& text : Velocidade_Radar) text->text = speed;
+  write(TextoMarchas, gear_.Shown(Controlador->currentGear,
+                                  [](int64_t gear) { return GearLabel(static_cast<int>(gear)); }));
+  const int64_t kmh = std::lround(Controlador->KMh);
+  const std::string& speed = speed_.Shown(kmh, whole);
+  write(TextoVelocidade, speed);
+  write(TextoVelocidade2, speedLine_.Shown(kmh, [&](int64_t) { return "KM/H:  " + speed; }));
+  for (const Ref<Text>& text : Velocidade_Radar) write(text, speed);
 }
 
 // Rather than the door's key, which can be refused.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cab/camera_switches.h"
 #include "cab/hud_sets.h"
@@ -98,7 +100,22 @@ class Vehicle_Funcoes : public CameraCycle {
   Routine Carregar(float seconds);
   Routine ExibirGasolinaEmergencia();
 
+  // A readout's figure, formatted again only when it changes.
+  class Figure {
+   public:
+    template <class Format>
+    const std::string& Shown(int64_t value, Format&& format) {
+      if (!text_ || value != value_) text_ = format(value_ = value);
+      return *text_;
+    }
+
+   private:
+    int64_t value_ = 0;
+    std::optional<std::string> text_;
+  };
+
   Ref<ZorvVehicleController> Controlador;
+  Figure seconds_, fuel_, gear_, speed_, speedLine_;
   bool Avisar = false;         // the offer has been made since the tank ran dry
   bool EstadoLimpador = true;  // the wipers are off
   bool EstadoLuz = false;
