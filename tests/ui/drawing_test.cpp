@@ -1,4 +1,6 @@
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/still_screen.h"
 #include "engine/render/texture.h"
 #include "ui/interface_fixture.h"
 
@@ -33,6 +35,26 @@ TEST_F(Interface, ImagesAreCutFilledAndClipped) {
     EXPECT_EQ(shot.At(in.x, in.y), Rgba(kRed)) << in.x;
     EXPECT_EQ(shot.At(out.x, out.y), Rgba(kBlack)) << out.x;
   }
+}
+
+// Before the warm-up is done, a large plain shape is drawn on the glyph atlas's solid texel.
+TEST_F(Interface, LargePlainShapesLookTheSameBeforeTheWarmUp) {
+  engine.scene.Add("Screen").Add<StillScreen>();
+  Object& hidden = engine.scene.Add("Hidden");
+  hidden.Add<MeshRenderer>(MakeMesh({.vertices = {{}, {}, {}}, .indices = {0, 1, 2}}),
+                           MakeMaterial());
+  hidden.SetActive(false);
+  AddImage(canvas, "Panel", At(Corner::BottomLeft, {10, 10}, {300, 200}),
+           Color{0.2f, 0.5f, 0.9f, 0.7f});
+  AddDisc(canvas, "Disc", At(Corner::BottomLeft, {320, 10}, Vec2(150)), kRed);
+
+  const Picture cold = Shot(engine);
+  EXPECT_FALSE(engine.graphics.WarmedUp());
+  for (int frames = 0; !engine.graphics.WarmedUp() && frames < 20; ++frames) Shot(engine);
+  ASSERT_TRUE(engine.graphics.WarmedUp());
+  const Picture warm = Shot(engine);
+  EXPECT_NE(warm.At(100, 100), Rgba(kBlack));
+  EXPECT_TRUE(warm.pixels == cold.pixels);
 }
 
 TEST_F(Interface, LettersSurviveAFullAtlas) {

@@ -34,7 +34,7 @@ UiPainter::UiPainter(GlDevice& device)
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 }
 
-void UiPainter::Paint(DrawList& list, Size screen) {
+void UiPainter::Paint(DrawList& list, Size screen, bool warm) {
   for (const GLenum off : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(off);
   for (const GLenum on : {GL_BLEND, GL_SCISSOR_TEST}) glEnable(on);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -45,15 +45,17 @@ void UiPainter::Paint(DrawList& list, Size screen) {
 
   for (const UiBatch& batch : list.batches) {
     if (batch.count == 0) continue;
-    if (batch.source == UiBatch::Source::Atlas) BindAtlas(list.atlas);
+    using enum UiBatch::Source;
+    const UiBatch::Source source = batch.source == Plain && !warm ? Atlas : batch.source;
+    if (source == Atlas) BindAtlas(list.atlas);
     if (batch.picture) device_.Bind(*batch.picture);
-    Draw(batch, screen);
+    Draw(source, batch, screen);
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void UiPainter::Draw(const UiBatch& batch, Size screen) {
-  const Shader& shader = shaders_[static_cast<size_t>(batch.source)];
+void UiPainter::Draw(UiBatch::Source source, const UiBatch& batch, Size screen) {
+  const Shader& shader = shaders_[static_cast<size_t>(source)];
   shader.program->Use();
   glUniform2f(shader.screen, screen.x, screen.y);
   const Size min = glm::round(batch.clip.min), max = glm::round(batch.clip.max);

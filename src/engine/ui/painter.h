@@ -12,8 +12,10 @@ class UiPainter {
  public:
   explicit UiPainter(GlDevice& device);
 
-  // Over whatever is bound.
-  void Paint(DrawList& list, Size screen);
+  // Over whatever is bound. Until the scene's shaders are `warm`, plain shapes are drawn as
+  // lettering is, on the atlas's solid texel, which looks the same: one program fewer for the
+  // first frames to compile.
+  void Paint(DrawList& list, Size screen, bool warm);
 
  private:
   struct Shader {
@@ -22,7 +24,7 @@ class UiPainter {
   };
 
   void BindAtlas(GlyphAtlas& atlas);
-  void Draw(const UiBatch& batch, Size screen);
+  void Draw(UiBatch::Source source, const UiBatch& batch, Size screen);
 
   GlDevice& device_;
   GlObject array_, vertices_, indices_, atlas_;

@@ -65,7 +65,7 @@ struct Ui::Parts {
   void Paint(Engine& engine) {
     engine.graphics.BindScreen();
     if (!painter) painter.emplace(engine.graphics.device());
-    painter->Paint(*list, engine.screen);
+    painter->Paint(*list, engine.screen, engine.graphics.WarmedUp());
     laid = false;
   }
 };
