@@ -3,6 +3,8 @@
 namespace boleia {
 namespace {
 
+constexpr size_t kRunAhead = 4;
+
 constexpr void (Component::*kPhaseCalls[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
                                                 &Component::OnAnimate, &Component::OnAfterFrame};
 
@@ -160,6 +162,8 @@ void Scene::Run(Callback callback) {
   Tidy(phase);
   const std::vector<Component*>& components = phases_.at(phase).components;
   for (size_t i = 0, count = components.size(); i < count; ++i) {
+    // Each waits on memory; those a few ahead are asked for meanwhile.
+    if (i + kRunAhead < count) __builtin_prefetch(components[i + kRunAhead]);
     Component& component = *components[i];
     if (!component.running_ || !component.started_) continue;
     component.Guarded([&] { (component.*kPhaseCalls[phase])(); });
