@@ -1,6 +1,8 @@
 // The real vehicles on the proving ground, driven with the keys.
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "map/map.h"
@@ -405,6 +407,41 @@ TEST_F(Verge, ATruckThatStraysOffTheRoadRunsClearOnTheGrassAndSteersBackOn) {
     Steer(at, 0, 8);
     EXPECT_LT(OffLane(at), 0.8f) << "back in its lane";
     EXPECT_GT(slowest, 20) << "km/h: it hit nothing";
+  }
+}
+
+// The rail that starts on the left of the road north from Cruzeiro, past its bend: its end turns
+// away from the road and dips. A truck that comes to rest with its side against the tip, whether
+// its colliders meet there or not, drives on or backs away.
+TEST_F(Verge, ATruckAgainstTheTipOfARailDrivesOrBacksAwayFromIt) {
+  const Vec2 tip{-126.6f, -183};
+  const auto nearest = [&](const Road& road) { return road.centre.NearestTo(tip).distance; };
+  const Road& road = *std::ranges::min_element(map.roads, {}, nearest);
+  const float tipAlong = road.centre.NearestTo(tip).along;
+  const Pose inside = road.centre.PoseAt(tipAlong - 2, 6);
+  const auto rail =
+      player.engine.physics.Raycast(inside.position + kUp * 0.5f, inside.rotation * kRight, 4);
+  ASSERT_TRUE(rail && rail->collider->object().name == "Barrier") << "the rail has moved";
+  ZorvVehicleController& truck = *player.Vehicle();
+  const auto moved = [&](Key key) {
+    const Vec3 from = truck.object().Position();
+    player.SetKey(key, true);
+    player.Wait(4);
+    player.SetKey(key, false);
+    return Distance(Flat(truck.object().Position()), Flat(from));
+  };
+  for (const float back : {2.0f, 3.0f}) {
+    for (const float out : {10.0f, 10.5f}) {
+      for (const float kmh : {0.0f, 8.0f}) {
+        SCOPED_TRACE(testing::Message()
+                     << back << " m short of the tip, " << out << " m out, " << kmh << " km/h");
+        player.Place(road.centre.PoseAt(tipAlong - back, out), kmh);
+        player.Wait(1);
+        const float ahead = moved(Key::W);
+        player.Wait(1);
+        EXPECT_GT(std::max(ahead, moved(Key::S)), 3) << "m, either way";
+      }
+    }
   }
 }
 

@@ -22,6 +22,8 @@ struct AnyTouch : btManifoldResult {
   bool found = false;
 };
 
+constexpr float kSquarelyMet = 0.5f;  // cosine between the contact's normal and the face's
+
 // Triangles push only along their faces, so that nothing catches on the edges between them.
 // Round shapes are left to ride over edges, as a walker does over a kerb.
 struct SmoothContacts : btManifoldResult {
@@ -36,16 +38,28 @@ struct SmoothContacts : btManifoldResult {
     static_cast<const btTriangleShape*>(m_body1Wrap->getCollisionShape())->calcNormal(face);
     if (!IsFinite(FromBullet(face))) return;
     face = m_body1Wrap->getWorldTransform().getBasis() * face;
-    const bool behind = face.dot(m_body0Wrap->getWorldTransform().getOrigin() - onB) < 0;
+    const bool behind = face.dot(Centre() - onB) < 0;
     const bool round = !m_body0Wrap->getCollisionShape()->isPolyhedral();
     if (round && !(terrain && behind)) return btManifoldResult::addContactPoint(normal, onB, gap);
     if (behind && !terrain) face = -face;
+    // A face seen far askew is met at an edge or a corner of a solid: pushed along the face, a
+    // body that grazes it would be held from moving either way along it.
+    const float along = normal.dot(face);
+    if (!terrain && along < kSquarelyMet) return;
     const btVector3 onA = onB + normal * gap;
-    const float height = gap * (behind && terrain ? 1 : std::max(normal.dot(face), 0.0f));
+    const float height = gap * (behind && terrain ? 1 : std::max(along, 0.0f));
     btManifoldResult::addContactPoint(face, onA - face * height, height);
   }
 
   bool terrain = false;  // has no underside
+
+ private:
+  // The side of a face is the whole body's, or its colliders astride the face would push it two
+  // ways at once.
+  btVector3 Centre() const {
+    const btRigidBody* body = btRigidBody::upcast(m_body0Wrap->getCollisionObject());
+    return (body ? body->getWorldTransform() : m_body0Wrap->getWorldTransform()).getOrigin();
+  }
 };
 
 }  // namespace
