@@ -176,6 +176,11 @@ void Object::MoveChildren(uint32_t slots) {
   for (size_t i = kLastSlot; i < children_.size(); ++i) children_[i]->Moved();
 }
 
+void Object::ExpectMove() const {
+  const auto* bytes = reinterpret_cast<const char*>(this);
+  for (size_t line = 64; line < sizeof(Object); line += 64) __builtin_prefetch(bytes + line);
+}
+
 // Each visit would wait on memory in turn, so what they read is asked for all at once, a step of
 // the way at a time.
 void Object::Prefetch(std::span<Object* const> visits) {

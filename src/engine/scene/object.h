@@ -98,6 +98,9 @@ class Object final : public Referable {
   void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
   void Rotate(Vec3 degrees) { SetLocalRotation(local_.rotation * Euler(degrees)); }
 
+  // Asks for what moving it reads, ahead of a move: for loops that move many objects in turn.
+  void ExpectMove() const;
+
   Vec3 TransformPoint(Vec3 local) const { return Matrix() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
