@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
@@ -307,6 +308,66 @@ TEST(Cab, HandsStayOnTheRimAndMirrorsDrawOnlyFromTheSeat) {
   EXPECT_LT(DeltaAngle(0, stopped.z), -40);
   EXPECT_EQ(wiper.LocalEuler(), stopped);
   EXPECT_TRUE(p.cab.LuzInterna->Enabled());
+}
+
+// Of the middle of a mirror's glass, as the driver sees it: the share that is nearly black.
+float DarkShareOf(Driver& p, const Object& glass) {
+  for (int frame = 0; frame < 4; ++frame) p.engine.Draw();  // the mirror skips frames
+  const Picture shot = p.engine.graphics.ReadScreen();
+  const Camera& eye = *p.engine.graphics.MainCamera();
+  const auto& corners = glass.Require<MeshRenderer>().mesh()->data().vertices;
+  int dark = 0, all = 0;
+  for (float u = 0.2f; u <= 0.8f; u += 0.1f) {
+    for (float v = 0.2f; v <= 0.8f; v += 0.1f) {
+      const Vec3 point = glm::mix(glm::mix(corners[0].position, corners[1].position, v),
+                                  glm::mix(corners[3].position, corners[2].position, v), u);
+      const Vec3 pixel = eye.WorldToScreen(glass.TransformPoint(point));
+      const Rgba seen = shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+      dark += std::max({seen.r, seen.g, seen.b}) < 25;
+      ++all;
+    }
+  }
+  return static_cast<float>(dark) / static_cast<float>(all);
+}
+
+// Into whatever stands about, at speed and turning, time after time.
+void CrashAbout(Driver& p, int crashes) {
+  Random random(11);
+  const Vec3 home = p.truck.object().Position();
+  for (int crash = 0; crash < crashes; ++crash) {
+    const Vec3 at = home + Vec3(random.Range(-150, 150), 0, random.Range(-150, 150));
+    const float yaw = random.Range(0, 360), kmh = random.Range(30, 100);
+    const Key turn = random.Range(0, 1) < 0.5f ? Key::A : Key::D;
+    try {
+      p.Place(Pose{at, Euler(0, yaw, 0)}, kmh);
+    } catch (const PlayError&) {
+      continue;
+    }
+    p.SetKey(Key::W, true);
+    p.HoldKey(turn, 1.5f);
+    p.Wait(1);
+    p.SetKey(Key::W, false);
+  }
+}
+
+TEST(Cab, AMirrorDentedInCrashesStillShowsTheRoadBehind) {
+  Driver p;
+  p.Drive("EmpBrLogis");
+  p.Wait(1);
+  p.TapAll({"ActBRLogistica"});
+  p.Wait(2);
+  p.TapAll({"Ferramentas/Aceitar"});
+  p.Wait(1);
+  p.Press(Key::C);
+  p.Wait(0.5f);
+  const Object& glass = p.Find("Truck/Body/LeftMirror");
+  EXPECT_LT(DarkShareOf(p, glass), 0.1f);
+  CrashAbout(p, 60);
+  ASSERT_LT(p.truck.LifeShare(), 0.5f);
+  // The dents stay after the tow, and so must the view behind.
+  p.TapAll({"Guincho", "GuincharVeiculoGRATIS"});
+  p.Wait(3);
+  EXPECT_LT(DarkShareOf(p, glass), 0.1f);
 }
 
 }  // namespace

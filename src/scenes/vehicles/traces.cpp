@@ -119,6 +119,8 @@ void ListDentable(const Vehicle& vehicle) {
   std::vector<Object*> parts{body.paint, body.trim,     body.chrome,
                              body.glass, body.interior, body.lettering};
   parts.insert(parts.end(), body.lamps.begin(), body.lamps.end());
+  // A mirror's glass dents with its black backing, which would otherwise hide it.
+  parts.insert(parts.end(), body.mirrors.begin(), body.mirrors.end());
   for (const Object* part : parts) {
     vehicle.controller->_damage.deformMesh.meshes.push_back(part->Require<MeshRenderer>());
   }
