@@ -2,6 +2,7 @@
 
 #include "engine/core/data.h"
 #include "engine/engine.h"
+#include "engine/platform/process.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_world.h"
@@ -135,8 +136,9 @@ void Graphics::WarmUp() {
   if (std::exchange(warmAt_, quality) != quality) painter.PlanWarmUp();
   if (painter.WarmedUp()) return;
   const Surface view = BeginView();
-  while (painter.WarmUpStep(view)) {
-  }
+  // What the driver's compiler frees goes back to the system at once, or each compiling leaves
+  // the next a heap of resident pages that only its own scratch would have touched.
+  while (painter.WarmUpStep(view)) ReturnFreedMemory();
 }
 
 bool Graphics::WarmedUp() const {
