@@ -17,6 +17,12 @@ TEST(CargoRoutes, MistakesAreRefusedWithFileAndLine) {
       {R"(RS1000 = "Restaurante1000")", R"(RS1000 = "Restaurante")", "expected one of"},
       {"\nPneus = [", "\nPneu = [", "no route has this cargo button"},
       {"yaw = 87", "yaw = 87\nyav = 87", "unknown key"},
+      {R"(load = ["CargaCarroceria", "Verduras"])", R"(load = ["CargaCarroceria", "Verdura"])",
+       "no cargo model has"},
+      {R"(Pneus = ["CargaBau"])", R"(Pneus = ["CargaBa"])", "no cargo model has"},
+      {R"(load = ["CarretaBau"])", R"(load = ["CarretaBa"])", "no trailer has this name"},
+      {R"(TvsPorto = ["CarretaBau"])", R"(TvsPorto = ["CargaBau"])", "no trailer has this"},
+      {R"(load = ["CarretaGasolina"])", R"(load = ["CarretaGasol"])", "no trailer has this"},
   };
   for (const auto& mistake : mistakes) {
     const Data file = DataFile("cargo_freight.toml", mistake.from, mistake.to);

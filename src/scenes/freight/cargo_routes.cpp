@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/data.h"
+#include "scenes/freight/loads.h"
 
 namespace boleia {
 namespace {
@@ -27,6 +28,23 @@ DinheiroKombi::Payout PayoutOf(const Data& name) {
 
 Names NamesOr(const Data& row, std::string_view key) { return row.Get(key, Names()); }
 
+// What a board's routes may load, and what is said of a name that it can't.
+struct Loadable {
+  bool (*known)(std::string_view);
+  std::string_view problem;
+};
+constexpr Loadable kCargo{IsCargoModel, "no cargo model has this name"};
+constexpr Loadable kTrailer{IsTrailerLoad, "no trailer has this name"};
+
+Names LoadsOf(const Data& names, const Loadable& loadable) {
+  Names loads;
+  for (const Data& name : names.Items()) {
+    loads.push_back(name.As<std::string>());
+    if (!loadable.known(loads.back())) name.Fail(loadable.problem);
+  }
+  return loads;
+}
+
 CompanyRow CompanyOf(const Data& row) {
   return {.handler = row.Get("handler", std::string()),
           .openButton = row.Get<std::string>("openButton"),
@@ -44,12 +62,12 @@ DestinationRow DestinationOf(const Data& row) {
           row.Get<std::string>("canvas")};
 }
 
-RouteRow RouteOf(const Data& row) {
+RouteRow RouteOf(const Data& row, const Loadable& loadable) {
   return {.company = row.Get<std::string>("company"),
           .destination = row.Get<std::string>("destination"),
           .cargoButton = row.Key(),
           .acceptHandler = row.Get("acceptHandler", std::string()),
-          .load = row.Get<Names>("load"),
+          .load = LoadsOf(row["load"], loadable),
           .payButton = row.Get<std::string>("payButton"),
           .showsPayButton = row.Get("showsPayButton", true),
           .hiddenOnAccept = NamesOr(row, "hiddenOnAccept"),
@@ -67,7 +85,7 @@ void Expect(const std::vector<Row>& rows, std::string Row::*field, const Data& n
 }
 
 // Adds the companies, destinations, routes and large map's entries that `data` lists.
-void Append(RouteTable& table, const Data& data) {
+void Append(RouteTable& table, const Data& data, const Loadable& loadable) {
   for (const Data& row : data.Items("company")) table.companies.push_back(CompanyOf(row));
   for (const Data& row : data.Items("destination"))
     table.destinations.push_back(DestinationOf(row));
@@ -76,7 +94,7 @@ void Append(RouteTable& table, const Data& data) {
     Expect(table.destinations, &DestinationRow::zone, row["destination"],
            "no destination has this zone");
     Expect(table.popups, &PopupRow::name, row["popup"], "no popup has this name");
-    table.routes.push_back(RouteOf(row));
+    table.routes.push_back(RouteOf(row, loadable));
   }
   for (const Data& name : data.Items("gpsMenu")) table.gpsMenu.push_back(name.As<std::string>());
 }
@@ -90,24 +108,28 @@ RouteRow& RouteNamed(RouteTable& table, const Data& entry) {
 RouteTable Rigid(const Data& file) {
   RouteTable table;
   for (const Data& row : file["popup"].Items()) table.popups.push_back({row.Key(), PayoutOf(row)});
-  Append(table, file);
+  Append(table, file, kCargo);
   return table;
 }
 
 RouteTable Classic(RouteTable table, const Data& board) {
-  for (const Data& entry : board.Items("loads")) RouteNamed(table, entry).load = entry.As<Names>();
+  for (const Data& entry : board.Items("loads")) {
+    RouteNamed(table, entry).load = LoadsOf(entry, kCargo);
+  }
   return table;
 }
 
 RouteTable Extended(RouteTable table, const Data& board) {
-  const auto trailer = board.Get<Names>("load");
+  const Names trailer = LoadsOf(board["load"], kTrailer);
   for (RouteRow& route : table.routes) route.load = trailer;
-  for (const Data& entry : board.Items("loads")) RouteNamed(table, entry).load = entry.As<Names>();
+  for (const Data& entry : board.Items("loads")) {
+    RouteNamed(table, entry).load = LoadsOf(entry, kTrailer);
+  }
   for (const Data& entry : board.Items("alsoHiddenOnAccept")) {
     Names& hidden = RouteNamed(table, entry).hiddenOnAccept;
     for (const Data& name : entry.Items()) hidden.push_back(name.As<std::string>());
   }
-  Append(table, board);
+  Append(table, board, kTrailer);
   return table;
 }
 

@@ -25,6 +25,16 @@ const std::map<std::string_view, Recipe> kRecipes{
     {"Obras", cargo::Bricks},
 };
 
+// The hauler's trailers besides the box, with the kind of each.
+struct TrailerKind {
+  std::string_view name, kind;
+};
+constexpr TrailerKind kTrailers[] = {
+    {"CarretaGranel", "bulk"},    {"CarretaMadeira", "log"},   {"CarretaCaçamba", "tipper"},
+    {"CarretaCebolao", "cement"}, {"CarretaGasolina", "fuel"},
+};
+constexpr std::string_view kBoxTrailer = "CarretaBau", kReefer = "Refrigeração";
+
 // It grows out of the bed while the truck is being loaded.
 Object& AddCargoModel(Object& body, const std::string& name, const LoadSpace& space,
                       float seconds) {
@@ -54,21 +64,24 @@ void AddCargoModels(CargoBoard& board, const Vehicle& truck, const std::string& 
 }
 
 void AddTrailers(CargoBoard& board, const Vehicle& truck) {
-  const Trailer box = AddHitchedTrailer(truck, "box", "CarretaBau");
+  const Trailer box = AddHitchedTrailer(truck, "box", std::string(kBoxTrailer));
   Object& chilled = AddBodywork(box, "reefer");
-  chilled.name = "Refrigeração";
+  chilled.name = kReefer;
   auto& dryBox = box.root->Add<ShownWith>();
   dryBox.shown = box.bodywork;
   dryBox.anyOf = {box.root};
   dryBox.noneOf = {chilled};
   board.Fill(*box.root, chilled);
-  for (const auto& [name, kind] : {std::pair{"CarretaGranel", "bulk"},
-                                   {"CarretaMadeira", "log"},
-                                   {"CarretaCaçamba", "tipper"},
-                                   {"CarretaCebolao", "cement"},
-                                   {"CarretaGasolina", "fuel"}}) {
-    board.Fill(*AddHitchedTrailer(truck, kind, name).root);
+  for (const auto& [name, kind] : kTrailers) {
+    board.Fill(*AddHitchedTrailer(truck, std::string(kind), std::string(name)).root);
   }
+}
+
+bool IsCargoModel(std::string_view name) { return kRecipes.contains(name); }
+
+bool IsTrailerLoad(std::string_view name) {
+  return name == kBoxTrailer || name == kReefer ||
+         std::ranges::find(kTrailers, name, &TrailerKind::name) != std::end(kTrailers);
 }
 
 }  // namespace boleia

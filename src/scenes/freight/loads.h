@@ -11,4 +11,9 @@ class CargoBoard;
 void AddCargoModels(CargoBoard& board, const Vehicle& truck, const std::string& modelName);
 void AddTrailers(CargoBoard& board, const Vehicle& truck);
 
+// Whether a route may name this as what it loads: a cargo model for the rigid trucks, a trailer or
+// its reefer bodywork for the hauler.
+bool IsCargoModel(std::string_view name);
+bool IsTrailerLoad(std::string_view name);
+
 }  // namespace boleia
