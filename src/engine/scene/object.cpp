@@ -1,8 +1,6 @@
 #include "engine/scene/object.h"
 
-#include <array>
 #include <bit>
-#include <span>
 
 #include "engine/scene/scene.h"
 
@@ -162,40 +160,14 @@ void Object::Moved() {
 }
 
 void Object::MoveChildren(uint32_t slots) {
-  std::array<Object*, kLastSlot> chosen;
-  size_t count = 0;
   const size_t last = std::min(kLastSlot, children_.size());
   for (uint32_t rest = slots & ~SlotBit(kLastSlot); rest; rest &= rest - 1) {
     const auto index = static_cast<size_t>(std::countr_zero(rest));
     if (index >= last) break;
-    chosen[count++] = children_[index];
+    children_[index]->Moved();
   }
-  Prefetch(std::span(chosen).first(count));
-  for (size_t i = 0; i < count; ++i) chosen[i]->Moved();
   if (!(slots & SlotBit(kLastSlot))) return;
   for (size_t i = kLastSlot; i < children_.size(); ++i) children_[i]->Moved();
-}
-
-void Object::ExpectMove() const {
-  const auto* bytes = reinterpret_cast<const char*>(this);
-  for (size_t line = 64; line < sizeof(Object); line += 64) __builtin_prefetch(bytes + line);
-}
-
-// Each visit would wait on memory in turn, so what they read is asked for all at once, a step of
-// the way at a time.
-void Object::Prefetch(std::span<Object* const> visits) {
-  const auto tells = [](const Object& child) {
-    return child.Listens(Callback::Moved) || (!child.stale_ && child.Listens(Callback::Unsettled));
-  };
-  for (const Object* child : visits) __builtin_prefetch(&child->children_);
-  for (const Object* child : visits) {
-    if (tells(*child)) __builtin_prefetch(child->components_.data());
-    if (!child->stale_) __builtin_prefetch(child->children_.data());
-  }
-  for (const Object* child : visits) {
-    if (!tells(*child)) continue;
-    for (const auto& component : child->components_) __builtin_prefetch(component.get());
-  }
 }
 
 bool Object::HearsMovesBelow() {

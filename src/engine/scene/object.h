@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -98,9 +97,6 @@ class Object final : public Referable {
   void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
   void Rotate(Vec3 degrees) { SetLocalRotation(local_.rotation * Euler(degrees)); }
 
-  // Asks for what moving it reads, ahead of a move: for loops that move many objects in turn.
-  void ExpectMove() const;
-
   Vec3 TransformPoint(Vec3 local) const { return Matrix() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -183,7 +179,6 @@ class Object final : public Referable {
   void Moved();
   // Those children whose slots are in the mask, in order.
   void MoveChildren(uint32_t slots);
-  static void Prefetch(std::span<Object* const> visits);
   // Whether a component here or below hears of moves; kept until something joins the branch.
   bool HearsMovesBelow();
   void ForgetMovesHeard();

@@ -23,13 +23,6 @@ void Dequeue(std::vector<T*>& queue, T& item, bool& queued) {
   if (std::exchange(queued, false)) std::erase(queue, &item);
 }
 
-// Showing a body's pose waits on memory for its object, so those of the next bodies are asked for
-// meanwhile, a step of the way at a time.
-void ExpectShows(const std::vector<Body*>& bodies, size_t i) {
-  if (i + 2 < bodies.size()) __builtin_prefetch(&bodies[i + 2]->owner);
-  if (i + 1 < bodies.size()) bodies[i + 1]->owner.object().ExpectMove();
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Of(const Component& component) {
@@ -242,9 +235,7 @@ void PhysicsWorld::Show(Body& body, const Pose& pose) {
 
 void PhysicsWorld::BeginStep() {
   Sync();
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    ExpectShows(bodies_, i);
-    Body* body = bodies_[i];
+  for (Body* body : bodies_) {
     if (!body->moved) Show(*body, body->pose);
     body->previous = body->pose;
   }
@@ -256,9 +247,7 @@ void PhysicsWorld::Interpolate(float fraction) {
   Sync();
   inStep_ = false;
   fraction_ = fraction;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    ExpectShows(bodies_, i);
-    Body* body = bodies_[i];
+  for (Body* body : bodies_) {
     const Pose &from = body->previous, &to = body->pose;
     if (!body->owner.interpolate || body->moved || Same(from, to)) continue;
     Show(*body,
