@@ -50,6 +50,26 @@ TEST_F(WarmUps, BehindAStillScreenTheRestFollowsFrameByFrameAndAtOnceWhenItGoes)
   EXPECT_THAT(ShootCentre(), Is(Color{1, 1, 0}));
 }
 
+// Smoothing is polish, which the first frame leaves out.
+TEST_F(WarmUps, BehindAStillScreenEdgesAreSmoothedOnceTheirTurnComes) {
+  AddSquare({0, 0, 3}, 2, {}).object().Rotate({0, 0, 20});
+  graphics.quality.smoothEdges = true;
+  graphics.quality.antialiasing = 0;
+  Object& screen = engine.scene.Add("Screen");
+  screen.Add<StillScreen>();
+  const auto softened = [&] {
+    return std::ranges::count_if(shot.pixels, [](Rgba p) { return p.g % 255 != 0; }) > 20;
+  };
+  Shoot();
+  EXPECT_FALSE(softened());
+  ShootUntilWarm();
+  EXPECT_TRUE(softened());
+  const Picture warm = shot;
+  screen.SetActive(false);
+  Shoot();
+  EXPECT_TRUE(shot.pixels == warm.pixels);
+}
+
 // Such as a brake light, which would otherwise have the frame after the first compile for it.
 TEST_F(WarmUps, ALampThatComesOnBehindAStillScreenWaitsForTheNextCompilingFrame) {
   graphics.environment.ambient = kBlack;

@@ -115,7 +115,7 @@ void Graphics::DrawView() {
 
 void Graphics::Present() {
   Backend& back = backend();
-  back.screen.EndView(engine_.screen, quality.smoothEdges);
+  back.screen.EndView(engine_.screen, quality.smoothEdges && !smoothingHeld_);
   back.device.Flush();  // the stretch is done while the interface is sent
 }
 
@@ -132,6 +132,7 @@ void Graphics::DrawCamera(Camera& camera) {
 }
 
 void Graphics::WarmUp() {
+  smoothingHeld_ = false;
   Painter& painter = backend().painter;
   if (std::exchange(warmAt_, quality) != quality) painter.PlanWarmUp();
   if (painter.WarmedUp()) return;
@@ -142,18 +143,28 @@ void Graphics::WarmUp() {
 }
 
 bool Graphics::WarmedUp() const {
-  return warmAt_ == quality && (!backend_ || backend_->painter.WarmedUp());
+  return warmAt_ == quality && !smoothingHeld_ && (!backend_ || backend_->painter.WarmedUp());
 }
 
-// The first frame behind a still screen compiles only what it draws, and shows sooner. The rest
-// waits for frames that the last one's compiling didn't already slow, and so do lamps that come on
-// behind the screen, such as the brake light of a truck waiting to set off.
+// The first frame behind a still screen compiles only what it draws, and shows sooner: its edges
+// are not smoothed. The rest waits for frames that the last one's compiling didn't already slow,
+// and so do lamps that come on behind the screen, such as the brake light of a truck waiting to
+// set off. Their turn comes first, then the smoothing's, which compiles as it is drawn.
 void Graphics::WarmUpAsDue() {
-  Painter& painter = backend().painter;
+  Backend& back = backend();
+  Painter& painter = back.painter;
   painter.HoldNewLamps(false);
   if (world_->stillScreens == 0) return WarmUp();
-  if (std::exchange(warmAt_, quality) != quality) return painter.PlanWarmUp();
-  if (!painter.DrewNewWays() && !painter.WarmedUp()) painter.WarmUpStep(BeginView());
+  if (std::exchange(warmAt_, quality) != quality) {
+    smoothingHeld_ = quality.smoothEdges && !back.screen.HasSmoothed();
+    return painter.PlanWarmUp();
+  }
+  if (!painter.DrewNewWays() && !WarmedUp()) {
+    const Surface view = BeginView();
+    if (!painter.WarmUpHeldLamps(view) && !std::exchange(smoothingHeld_, false)) {
+      painter.WarmUpStep(view);
+    }
+  }
   painter.HoldNewLamps(!painter.WarmedUp());
 }
 

@@ -49,7 +49,8 @@ class Graphics {
   void DrawCamera(Camera& camera);
   // Uploads what the scene holds, active or not, and compiles its shaders, so that no later frame
   // has to. The first DrawScene after a scene load or a change of quality does this by itself,
-  // or, while a StillScreen is up, spreads the compiling over the frames after it.
+  // or, while a StillScreen is up, spreads the compiling over the frames after it; edges are then
+  // smoothed once their turn has come.
   void WarmUp();
   // Whether all of that is done.
   bool WarmedUp() const;
@@ -83,6 +84,7 @@ class Graphics {
   std::vector<Ref<Camera>> requested_;
   bool drawing_ = false;
   std::optional<Quality> warmAt_;
+  bool smoothingHeld_ = false;  // for a frame of the warm-up of its own
 };
 
 }  // namespace boleia

@@ -123,11 +123,21 @@ bool Painter::DrewNewWays() {
   return std::exchange(firstDraws_, surfaces_.FirstDraws()) != surfaces_.FirstDraws();
 }
 
-bool Painter::WarmUpStep(Surface surface) {
-  if (WarmedUp()) return false;
+void Painter::BeginRehearsal(Surface surface) {
   if (warmUp_.shadows != Shadows::None) shadows_.Bind(SurfacePass::kShadowUnit);
   BindFramebuffer(surface.framebuffer, surface.size);
   SendUniforms({});
+}
+
+bool Painter::WarmUpHeldLamps(Surface surface) {
+  if (WarmedUp()) return false;
+  BeginRehearsal(surface);
+  return surfaces_.RehearseHeld();
+}
+
+bool Painter::WarmUpStep(Surface surface) {
+  if (WarmedUp()) return false;
+  BeginRehearsal(surface);
   if (surfaces_.RehearseHeld()) return true;
   for (; !warmUp_.materials.empty(); warmUp_.materials.pop_back()) {
     const std::shared_ptr<const Material> material = warmUp_.materials.back().lock();

@@ -22,6 +22,8 @@ class Painter {
   // Compiles for the next of those ways that no frame has drawn in yet, on a surface like the real
   // one. False once there is none left.
   bool WarmUpStep(Surface surface);
+  // The same for the lamps that HoldNewLamps left out, which come before the rest; false if none.
+  bool WarmUpHeldLamps(Surface surface);
   bool WarmedUp() const { return warmUp_.materials.empty() && !warmUp_.sky; }
   // Whether the frames since the last call had to compile for draws of their own.
   bool DrewNewWays();
@@ -39,6 +41,7 @@ class Painter {
 
   Shadows ShadowsFor(const Camera& camera, const Lighting& lighting) const;
   void SendUniforms(const ViewUniforms& uniforms);
+  void BeginRehearsal(Surface surface);
 
   Engine& engine_;
   Graphics& graphics_;

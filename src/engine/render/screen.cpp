@@ -43,6 +43,7 @@ void Screen::SmoothEdges() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   device_.DrawCover();
+  hasSmoothed_ = true;
 }
 
 void Screen::EndView(Size screenSize, bool smoothEdges) {

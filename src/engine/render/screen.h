@@ -20,6 +20,8 @@ class Screen {
   // Where to draw the 3D view. EndView then stretches it over the screen.
   Surface BeginView(Size size, int samples);
   void EndView(Size screenSize, bool smoothEdges);
+  // Whether edges were ever smoothed, so that the driver has compiled for it.
+  bool HasSmoothed() const { return hasSmoothed_; }
 
  private:
   Surface Fit(std::optional<GlTarget>& target, const GlTarget::Layout& layout);
@@ -32,6 +34,7 @@ class Screen {
   std::optional<GlTarget> multisampled_;
   std::optional<GlTarget> view_;
   std::optional<GlTarget> smoothed_;
+  bool hasSmoothed_ = false;
 };
 
 }  // namespace boleia
