@@ -83,7 +83,7 @@ Surface Graphics::BeginView() {
   const Size screen = engine_.screen;
   const Size largest = Vec2(screen) * quality.viewScale;
   const Size size = glm::max(glm::min(viewSize.value_or(screen), largest), 1);
-  return backend().screen.BeginView(size, quality.antialiasing);
+  return backend().screen.BeginView(size, quality.antialiasing, screen);
 }
 
 void Graphics::DrawScene() {

@@ -14,23 +14,36 @@ Surface Screen::Whole(Size size) {
   return Fit(memory_, {.size = size, .format = device_.context.targetFormat, .depth = false});
 }
 
-Surface Screen::BeginView(Size size, int samples) {
+// Before the first view, the vertex array is unsettled in the stretch's own state, so that the
+// driver compiles no vertex stage twice and nothing that the stretch won't need.
+Surface Screen::BeginView(Size size, int samples, Size screenSize) {
   samples = std::min(samples, device_.context.maxSamples);
+  Surface view;
   if (samples < 2) {
     multisampled_.reset();
-    return Fit(view_, {.size = size, .format = device_.context.targetFormat});
+    view = Fit(view_, {.size = size, .format = device_.context.targetFormat});
+  } else {
+    Fit(view_, {.size = size, .depth = false});
+    view = Fit(multisampled_, {.size = size, .samples = samples});
   }
-  Fit(view_, {.size = size, .depth = false});
-  return Fit(multisampled_, {.size = size, .samples = samples});
+  if (!std::exchange(unsettled_, true)) {
+    BeginCopy(*view_, Whole(screenSize));
+    device_.UnsettleVertexArray();
+  }
+  return view;
 }
 
-void Screen::Copy(const GlTarget& from, Surface to) {
+void Screen::BeginCopy(const GlTarget& from, Surface to) {
   BindFramebuffer(to.framebuffer, to.size);
   device_.Program("stretch").Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, from.color());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+}
+
+void Screen::Copy(const GlTarget& from, Surface to) {
+  BeginCopy(from, to);
   device_.DrawCover();
 }
 

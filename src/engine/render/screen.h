@@ -18,13 +18,14 @@ class Screen {
   // What the player sees. It has no depth.
   Surface Whole(Size size);
   // Where to draw the 3D view. EndView then stretches it over the screen.
-  Surface BeginView(Size size, int samples);
+  Surface BeginView(Size size, int samples, Size screenSize);
   void EndView(Size screenSize, bool smoothEdges);
   // Whether edges were ever smoothed, so that the driver has compiled for it.
   bool HasSmoothed() const { return hasSmoothed_; }
 
  private:
   Surface Fit(std::optional<GlTarget>& target, const GlTarget::Layout& layout);
+  void BeginCopy(const GlTarget& from, Surface to);
   void Copy(const GlTarget& from, Surface to);
   void SmoothEdges();
 
@@ -35,6 +36,7 @@ class Screen {
   std::optional<GlTarget> view_;
   std::optional<GlTarget> smoothed_;
   bool hasSmoothed_ = false;
+  bool unsettled_ = false;
 };
 
 }  // namespace boleia

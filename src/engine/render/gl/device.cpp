@@ -282,6 +282,16 @@ void GlDevice::Upload(Mesh& mesh) {
   }
 }
 
+// The driver lays out the vertices of an array that changes between draws otherwise than those of
+// one that is set once, and it tells the first by the fifth draw that found it changed: the vertex
+// stages compiled before then were compiled again after. A stage that reads the position alone
+// sees the same layout either way.
+void GlDevice::UnsettleVertexArray() {
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  for (int draw = 0; draw < 8; ++draw) Draw(draw % 2 ? nothing_ : otherNothing_);
+}
+
 void GlDevice::DrawCover() {
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);

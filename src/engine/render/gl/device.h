@@ -43,6 +43,9 @@ class GlDevice {
   void DrawCover();
   // A triangle of no size, which makes the driver compile for the present state.
   void DrawNothing() { Draw(nothing_); }
+  // Draws nothing a few times over from meshes of their own, so that the driver takes the vertex
+  // array for one that changes between draws before anything is drawn in earnest.
+  void UnsettleVertexArray();
   // Sets a software rasteriser on what was drawn so far, so that it works while more is sent.
   void Flush();
   void Upload(Mesh& mesh);
@@ -67,6 +70,7 @@ class GlDevice {
   Mesh cover_;
   std::array<GLsync, 2> flushes_{};  // the latest, oldest first
   Mesh nothing_{{{Vertex{}}, {0, 0, 0}}};
+  Mesh otherNothing_{{{Vertex{}}, {0, 0, 0}}};
 };
 
 }  // namespace boleia
