@@ -95,5 +95,18 @@ TEST_F(WarmUps, AHaloThatComesOnBehindAStillScreenWaitsLikeItsLight) {
   EXPECT_GT(ShootCentre().b, 0.4f);
 }
 
+TEST_F(WarmUps, AShadowBehindAStillScreenWaitsForTheWarmUpToCompileIt) {
+  Object& screen = engine.scene.Add("Screen");
+  screen.Add<StillScreen>();
+  AddSquare({0, 0, 3}, 2, {.shader = Shader::UnlitTransparent, .color = kBlack.WithAlpha(0.5f)});
+  EXPECT_THAT(ShootCentre(), Is(kRed));
+  ShootUntilWarm();
+  EXPECT_THAT(At({0, 0, 3}), Is(Color{0.5f, 0, 0}));
+  const Picture warm = shot;
+  screen.SetActive(false);
+  Shoot();
+  EXPECT_TRUE(shot.pixels == warm.pixels);
+}
+
 }  // namespace
 }  // namespace boleia

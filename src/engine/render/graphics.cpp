@@ -154,18 +154,21 @@ void Graphics::WarmUpAsDue() {
   Backend& back = backend();
   Painter& painter = back.painter;
   painter.HoldNewLamps(false);
+  painter.HoldOverlays(false);
   if (world_->stillScreens == 0) return WarmUp();
   if (std::exchange(warmAt_, quality) != quality) {
     smoothingHeld_ = quality.smoothEdges && !back.screen.HasSmoothed();
-    return painter.PlanWarmUp();
+    painter.PlanWarmUp();
+    return painter.HoldOverlays(true);
   }
   if (!painter.DrewNewWays() && !WarmedUp()) {
     const Surface view = BeginView();
-    if (!painter.WarmUpHeldLamps(view) && !std::exchange(smoothingHeld_, false)) {
+    if (!painter.WarmUpHeld(view) && !std::exchange(smoothingHeld_, false)) {
       painter.WarmUpStep(view);
     }
   }
   painter.HoldNewLamps(!painter.WarmedUp());
+  painter.HoldOverlays(!painter.WarmedUp());
 }
 
 FrameStats Graphics::Stats() const { return backend_ ? backend_->device.drawn : FrameStats{}; }

@@ -78,7 +78,8 @@ void Painter::Draw(Camera& camera, Surface surface) {
       graphics_.environment.wetness,
       static_cast<float>(std::fmod(engine_.time.now, kTimeWrap)),
       PixelsOf(camera.viewport, surface).size,
-      holdNewLamps_ && !camera.target};  // a photograph is taken once
+      holdNewLamps_ && !camera.target,  // a photograph is taken once
+      holdOverlays_ && !camera.target};
   if (conditions.shadows != Shadows::None) {
     shadows_.Draw(world, view, lighting, SurfacePass::kShadowUnit);
   }
@@ -129,7 +130,7 @@ void Painter::BeginRehearsal(Surface surface) {
   SendUniforms({});
 }
 
-bool Painter::WarmUpHeldLamps(Surface surface) {
+bool Painter::WarmUpHeld(Surface surface) {
   if (WarmedUp()) return false;
   BeginRehearsal(surface);
   return surfaces_.RehearseHeld();

@@ -22,14 +22,17 @@ class Painter {
   // Compiles for the next of those ways that no frame has drawn in yet, on a surface like the real
   // one. False once there is none left.
   bool WarmUpStep(Surface surface);
-  // The same for the lamps that HoldNewLamps left out, which come before the rest; false if none.
-  bool WarmUpHeldLamps(Surface surface);
+  // The same for what HoldNewLamps and HoldOverlays left out, which comes before the rest; false if
+  // there is none.
+  bool WarmUpHeld(Surface surface);
   bool WarmedUp() const { return warmUp_.materials.empty() && !warmUp_.sky; }
   // Whether the frames since the last call had to compile for draws of their own.
   bool DrewNewWays();
   // Leaves out of what is drawn on screen the lamps, and their halos, that would have a frame
   // compile a variant.
   void HoldNewLamps(bool hold) { holdNewLamps_ = hold; }
+  // And the unlit transparent surfaces, such as shadows.
+  void HoldOverlays(bool hold) { holdOverlays_ = hold; }
 
  private:
   struct WarmUp {
@@ -54,6 +57,7 @@ class Painter {
   WarmUp warmUp_;
   int64_t firstDraws_ = 0;
   bool holdNewLamps_ = false;
+  bool holdOverlays_ = false;
 };
 
 }  // namespace boleia

@@ -1,6 +1,8 @@
 // Marks a screen that the player reads before playing, such as the menu or the choice of where to
 // start. While one is up, the shaders that the scene may need but its first frame doesn't draw are
-// compiled one a frame, after that frame; what is left when the last one goes, all at once.
+// compiled one a frame, after that frame; what is left when the last one goes, all at once. That
+// first frame leaves out what is only polish: shadows and other unlit transparent surfaces, and
+// the smoothing of edges, which follow first.
 #pragma once
 
 #include "engine/scene/component.h"

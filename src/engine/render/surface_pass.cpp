@@ -141,9 +141,9 @@ SurfacePass::Variant SurfacePass::VariantOf(const DrawItem& item, int lamps,
 }
 
 // Whether to leave out, until the warm-up has compiled for it, a lamp that came on behind a still
-// screen: its light on this item, or the item, if it is the lamp's halo.
-bool SurfacePass::Hold(const DrawItem& item, int lamps, const Conditions& conditions) {
-  if (!conditions.holdNewLamps) return false;
+// screen: its light on this item, or the item, if it is the lamp's halo or an overlay.
+bool SurfacePass::Hold(const DrawItem& item, int lamps, bool hold, const Conditions& conditions) {
+  if (!hold) return false;
   const Material& material = *item.material;
   const Variant variant = VariantOf(item, lamps, conditions);
   if (rehearsed_.contains({variant, DriverStateOf(material, TextureFor(material))})) return false;
@@ -247,9 +247,10 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Conditions& condit
   current_ = {};
   for (const DrawItem& item : items) {
     const uint32_t features = FeaturesOf(*item.material);
-    if (features & kGlow && Hold(item, 0, conditions)) continue;
+    if (features & kGlow && Hold(item, 0, conditions.holdNewLamps, conditions)) continue;
+    if (features == kBlended && Hold(item, 0, conditions.holdOverlays, conditions)) continue;
     LampsOnItem lamps = features & kLit ? conditions.lighting.LampsOn(item) : LampsOnItem{};
-    if (lamps.count > 0 && Hold(item, lamps.count, conditions)) lamps = {};
+    if (lamps.count > 0 && Hold(item, lamps.count, conditions.holdNewLamps, conditions)) lamps = {};
     // A halo's corners are spread by its shader.
     if (device_.context.software && !(features & kGlow)) {
       DrawSifted(item, lamps, conditions);
@@ -287,12 +288,22 @@ bool SurfacePass::Rehearse(const Material& material, Shadows shadows, bool lamps
   return false;
 }
 
+// With the first, the others of its variant, which cost the driver little more, so that such
+// things as shadows come all at once.
 bool SurfacePass::RehearseHeld() {
-  for (; !held_.empty(); held_.erase(held_.begin())) {
-    const auto [variant, material] = held_.front();
-    if (const auto shared = material.lock(); shared && Rehearse(*shared, variant)) return true;
+  std::optional<Variant> rehearsed;
+  for (auto held = held_.begin(); held != held_.end();) {
+    const auto [variant, material] = *held;
+    if (rehearsed && variant != *rehearsed) {
+      ++held;
+      continue;
+    }
+    held = held_.erase(held);
+    if (const auto shared = material.lock(); shared && Rehearse(*shared, variant)) {
+      rehearsed = variant;
+    }
   }
-  return false;
+  return rehearsed.has_value();
 }
 
 }  // namespace boleia

@@ -27,6 +27,7 @@ class SurfacePass {
     float seconds;
     Size pixels;                // of the viewport
     bool holdNewLamps = false;  // leaves out lamps whose variants nothing compiled yet
+    bool holdOverlays = false;  // and unlit transparent surfaces, such as shadows, likewise
   };
 
   SurfacePass(GlDevice& device, const Quality& quality) : device_(device), quality_(quality) {}
@@ -38,8 +39,8 @@ class SurfacePass {
   // yet; false if there is none left. Drivers compile for the state of a draw, so linking the
   // program is not enough.
   bool Rehearse(const Material& material, Shadows shadows, bool lamps);
-  // Draws nothing in the way that the lamps left out of a draw need, the first of those that is not
-  // compiled yet; false if there is none.
+  // Draws nothing in the ways that the lamps or overlays left out of a draw need: the first that is
+  // not compiled yet, and the others of its variant; false if there is none.
   bool RehearseHeld();
   // Counts the ways of drawing that a draw was the first to need.
   int64_t FirstDraws() const { return firstDraws_; }
@@ -64,7 +65,7 @@ class SurfacePass {
 
   Variant VariantFor(const Material& material, bool wet, int lamps, Shadows shadows);
   Variant VariantOf(const DrawItem& item, int lamps, const Conditions& conditions);
-  bool Hold(const DrawItem& item, int lamps, const Conditions& conditions);
+  bool Hold(const DrawItem& item, int lamps, bool hold, const Conditions& conditions);
   bool Rehearse(const Material& material, Variant variant);
   const Program& ProgramFor(Variant variant);
   const Texture* TextureFor(const Material& material);
