@@ -139,6 +139,8 @@ class ZorvVehicleController final : public Component {
   bool Moving() const { return KMh > 0.1f; }
   // 1 when intact.
   float LifeShare() const { return Ratio(vehicleLife, _damage.damageSupported); }
+  // Of a ferry under the wheels: being carried is not driving.
+  Vec3 DeckVelocity() const;
 
   // The player may take over from an AI; otherwise the seat must be free.
   void EnterInVehicle(bool _isPlayer);
@@ -187,9 +189,6 @@ class ZorvVehicleController final : public Component {
 
   void JoinSceneController();
   void SetValues();
-  // Of a ferry under the wheels: being carried is not driving.
-  Vec3 DeckVelocity() const;
-
   std::unique_ptr<Stages> stages_;
 };
 

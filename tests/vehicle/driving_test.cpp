@@ -447,3 +447,75 @@ TEST_F(Verge, ATruckAgainstTheTipOfARailDrivesOrBacksAwayFromIt) {
 
 }  // namespace
 }  // namespace boleia
+
+namespace boleia {
+namespace {
+
+// A cutting's bank on the Estrada da Balsa is too steep for a truck to climb: a driven wheel spins
+// on it while the truck stands there or slides back down. Pulling back gives reverse all the same.
+class Bank : public testing::Test {
+ protected:
+  Bank() {
+    player.Tap("Lugares/Garagem");
+    player.Wait(1);
+  }
+
+  // Leaves the road at `along` m, `slant` degrees to the left, with the throttle on below `kmh`,
+  // until it has stood or slid back for half a second.
+  void Climb(float along, float slant, float kmh) {
+    const Pose start = road.centre.PoseAt(along, -1.5f);
+    player.Place({start.position, start.rotation * AngleAxis(-slant, kUp)});
+    truck.theEngineIsRunning = true;
+    float stuck = 0;
+    for (float gone = 0; gone < 12 && stuck < 0.5f; gone += player.frameSeconds) {
+      player.SetKey(Key::W, truck.KMh < kmh);
+      player.Frame();
+      stuck = gone > 1 && (truck.KMh < 1 || Rolling() < -1) ? stuck + player.frameSeconds : 0;
+    }
+    player.SetKey(Key::W, false);
+  }
+
+  // Km/h along its heading.
+  float Rolling() const {
+    return Dot(truck.zorv_Rigidbody->Velocity(), truck.object().Forward()) * kKmhPerMps;
+  }
+  bool OnTheBank() const { return Degrees(std::asin(truck.object().Forward().y)) > 8; }
+  bool AWheelSpins() {
+    for (const WheelClass& wheel : truck._wheels) {
+      if (wheel.wheelColliderRPM > 300) return true;
+    }
+    return false;
+  }
+
+  Player player{"drive-1"};
+  const Map& map = player.engine.Shared<Map>();
+  const Road& road = *std::ranges::min_element(map.roads, {}, [](const Road& road) {
+    return road.centre.NearestTo({114, -962}).distance;
+  });
+  ZorvVehicleController& truck = *player.Vehicle();
+};
+
+TEST_F(Bank, ATruckThatCannotClimbItReversesOffIt) {
+  ASSERT_EQ(road.name, "Estrada da Balsa");
+  int stuck = 0;
+  for (const float along : {235, 245, 255}) {
+    for (const float slant : {90, 75, 60}) {
+      for (const float kmh : {4, 6}) {
+        Climb(along, slant, kmh);
+        if (!OnTheBank() || !AWheelSpins()) continue;
+        SCOPED_TRACE(testing::Message() << along << " m along, " << slant << " degrees, " << kmh
+                                        << " km/h: " << Rolling() << " km/h");
+        ++stuck;
+        player.SetKey(Key::S, true);
+        const double from = player.engine.time.now;
+        player.WaitUntil([&] { return truck.currentGear == ZorvVehicleController::kReverse; }, 3);
+        EXPECT_LT(player.engine.time.now - from, 0.4) << "s to reverse";
+        player.SetKey(Key::S, false);
+      }
+    }
+  }
+  EXPECT_GE(stuck, 2) << "times a wheel spun on the bank";
+}
+
+}  // namespace
+}  // namespace boleia

@@ -60,7 +60,7 @@ void Gearbox::FollowRolling() {
 
 void Gearbox::FollowPedals() {
   int& gear = vehicle_.currentGear;
-  const float rpm = vehicle_.mediumRPM;
+  const float rpm = TravelRpm();
   const bool touch = vehicle_._sceneController && vehicle_._sceneController->UsesTouch();
   const bool keyboard = vehicle_.DrivenByPlayer() && !touch;
   const float threshold = vehicle_.DrivenByAI() ? kPedalDeadZone
@@ -73,6 +73,18 @@ void Gearbox::FollowPedals() {
   } else if (PedalForward() > threshold) {
     if (stopped || (rpm > 2 && gear < 1)) gear = 1;
   }
+}
+
+// The body's travel along its heading, as the rpm of its grounded wheels were they rolling with it.
+// Their own mean is thrown by a wheel that spins on the spot, as a driven wheel does on a bank it
+// cannot climb: it then reads forwards while the vehicle stands or slides back.
+float Gearbox::TravelRpm() const {
+  const float speed = Dot(Body().Velocity() - vehicle_.DeckVelocity(), Root().Forward());
+  float sum = 0;
+  for (const WheelClass& wheel : vehicle_._wheels) {
+    if (wheel.isGrounded) sum += Ratio(speed * 60, 2 * kPi * wheel.wheelCollider->radius);
+  }
+  return Ratio(sum, vehicle_.groundedWheels);
 }
 
 void Gearbox::ShiftBySpeed() {

@@ -17,6 +17,7 @@ class Gearbox : public VehicleStage {
   Routine TimeAutoGears(int gear, float changeGearTime, float waitingTime);
   void FollowRolling();
   void FollowPedals();
+  float TravelRpm() const;
   void ShiftBySpeed();
   void PlayUpShiftSound() const;
 
