@@ -445,12 +445,6 @@ TEST_F(Verge, ATruckAgainstTheTipOfARailDrivesOrBacksAwayFromIt) {
   }
 }
 
-}  // namespace
-}  // namespace boleia
-
-namespace boleia {
-namespace {
-
 // A cutting's bank on the Estrada da Balsa is too steep for a truck to climb: a driven wheel spins
 // on it while the truck stands there or slides back down. Pulling back gives reverse all the same.
 class Bank : public testing::Test {
